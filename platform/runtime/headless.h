@@ -1,0 +1,12 @@
+#pragma once
+// Whether the platform runs without a display, and the SDL set-up that makes that work: the
+// offscreen video driver, the dummy audio driver and the software renderer.
+
+namespace platform {
+
+// True when HOGS_HEADLESS=1 or when neither DISPLAY nor WAYLAND_DISPLAY is set.
+bool headlessFromEnvironment();
+// Points SDL at the headless drivers; call before SDL starts.
+void useHeadlessDrivers();
+
+}  // namespace platform
