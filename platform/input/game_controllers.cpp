@@ -38,8 +38,10 @@ GameControllers::GameControllers() {
 }
 
 GameControllers::~GameControllers() {
+    // After SDL_Quit the controllers are closed already.
+    if (!available_ || !SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
     for (const auto& c : controllers_) SDL_GameControllerClose(c.handle);
-    if (available_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool GameControllers::handle(const SDL_Event& event, InputEvents& events) {

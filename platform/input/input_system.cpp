@@ -35,6 +35,11 @@ bool InputSystem::touchAtPixel(TouchPhase phase, int id, double px, double py) {
     return touch(phase, id, viewport_.toContentX(px), viewport_.toContentY(py));
 }
 
+void InputSystem::cancelTouch(int id) {
+    auto it = active_.find(id);
+    if (it != active_.end()) touch(TouchPhase::cancelled, id, it->second.last.x, it->second.last.y);
+}
+
 void InputSystem::cancelTouches() {
     const auto active = active_;  // a copy: each cancellation takes its touch out
     for (const auto& [id, t] : active) touch(TouchPhase::cancelled, id, t.last.x, t.last.y);

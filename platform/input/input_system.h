@@ -39,7 +39,8 @@ public:
     bool touch(TouchPhase phase, int id, double x, double y);
     // The same at a pixel position of the window's drawable area.
     bool touchAtPixel(TouchPhase phase, int id, double px, double py);
-    // Ends every touch in progress as "cancelled" (the window lost focus).
+    // Ends one touch in progress, or every one (the window lost focus), as "cancelled".
+    void cancelTouch(int id);
     void cancelTouches();
 
     // The connected game controllers, polled now: unplugged ones are gone.

@@ -45,7 +45,7 @@ bool SdlInput::mouse(const SDL_Event& event) {
     // Touch screens also send mouse events; their fingers already arrive as touches.
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-        if (mouseDown_) input_.touchAtPixel(TouchPhase::moved, MOUSE_TOUCH_ID, event.motion.x, event.motion.y);
+        if (mouseDown_) mouseTouch(TouchPhase::moved, event.motion.windowID, event.motion.x, event.motion.y);
         return true;
     }
     const SDL_MouseButtonEvent& b = event.button;
@@ -53,12 +53,38 @@ bool SdlInput::mouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         if (mouseDown_) return true;
         mouseDown_ = true;
-        input_.touchAtPixel(TouchPhase::began, MOUSE_TOUCH_ID, b.x, b.y);
+        mouseTouch(TouchPhase::began, b.windowID, b.x, b.y);
     } else if (mouseDown_) {
         mouseDown_ = false;
-        input_.touchAtPixel(TouchPhase::ended, MOUSE_TOUCH_ID, b.x, b.y);
+        mouseTouch(TouchPhase::ended, b.windowID, b.x, b.y);
     }
     return true;
+}
+
+void SdlInput::mouseTouch(TouchPhase phase, Uint32 windowId, int x, int y) {
+    double scaleX = 1.0, scaleY = 1.0;
+    if (SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        const Viewport& v = input_.viewport();
+        if (w > 0 && h > 0) {
+            scaleX = static_cast<double>(v.pixelWidth) / w;
+            scaleY = static_cast<double>(v.pixelHeight) / h;
+        }
+    }
+    input_.touchAtPixel(phase, MOUSE_TOUCH_ID, x * scaleX, y * scaleY);
+}
+
+void SdlInput::cancelTouch(SDL_FingerID finger) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end()) {
+        const int id = it->second;
+        fingers_.erase(it);
+        input_.cancelTouch(id);
+    } else if (finger == MOUSE_TOUCH_ID && mouseDown_) {
+        mouseDown_ = false;
+        input_.cancelTouch(MOUSE_TOUCH_ID);
+    }
 }
 
 bool SdlInput::finger(const SDL_TouchFingerEvent& event) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/display/touch_event.h"
 #include "platform/input/game_controllers.h"
 #include "platform/input/input_device.h"
 
@@ -25,10 +26,14 @@ public:
     std::vector<InputDevice> inputDevices() { return controllers_.devices(); }
     // The touches in progress were cancelled: their later events are dropped.
     void forgetTouches();
+    // Cancels the touch of one SDL finger id; with no such finger, 1 stands for the mouse.
+    void cancelTouch(SDL_FingerID finger);
 
 private:
     bool key(const SDL_KeyboardEvent& event);
     bool mouse(const SDL_Event& event);
+    // Mouse positions are in window units, which high-density screens draw with more pixels.
+    void mouseTouch(TouchPhase phase, Uint32 windowId, int x, int y);
     bool finger(const SDL_TouchFingerEvent& event);
     // The lowest touch id above the mouse's that no finger holds.
     int freeFingerTouchId() const;
