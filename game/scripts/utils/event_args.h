@@ -57,10 +57,10 @@ private:
             return argument;
         } else if constexpr (std::is_arithmetic_v<D>) {
             return static_cast<double>(argument);
-        } else if constexpr (std::is_convertible_v<const D&, std::string_view>) {
-            return std::string(std::string_view(argument));
         } else if constexpr (std::is_same_v<D, std::nullptr_t> || std::is_same_v<D, std::nullopt_t>) {
             return std::any();
+        } else if constexpr (std::is_convertible_v<const D&, std::string_view>) {
+            return std::string(std::string_view(argument));
         } else {
             return D(std::forward<T>(argument));
         }

@@ -55,11 +55,15 @@ std::vector<std::string> dumpLines(const Value& t, std::string_view name, std::s
     return lines;
 }
 
+Log::Writer Log::standardOutput() {
+    return [](std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    };
+}
+
 Log::Log()
-    : writer_([](std::string_view line) {
-          std::fwrite(line.data(), 1, line.size(), stdout);
-          std::fputc('\n', stdout);
-      }),
+    : writer_(standardOutput()),
       timer_([start = std::chrono::steady_clock::now()] {
           return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       }) {}

@@ -54,6 +54,7 @@ public:
     LogLevel currentLevel() const { return currentLevel_; }
 
     // Where lines go (standard output unless replaced) and where the timer is read.
+    static Writer standardOutput();
     void setWriter(Writer writer);
     void setTimer(Timer timer);
 

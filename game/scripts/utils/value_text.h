@@ -41,13 +41,13 @@ Value toValue(const T& argument) {
         return Value(static_cast<std::uint64_t>(argument));
     } else if constexpr (std::is_floating_point_v<D>) {
         return Value(static_cast<double>(argument));
+    } else if constexpr (std::is_same_v<D, std::nullptr_t> || std::is_same_v<D, std::nullopt_t>) {
+        return Value();
     } else if constexpr (std::is_convertible_v<const D&, std::string_view>) {
         if constexpr (std::is_pointer_v<std::remove_reference_t<T>>) {
             if (argument == nullptr) return Value();
         }
         return Value(std::string(std::string_view(argument)));
-    } else if constexpr (std::is_same_v<D, std::nullptr_t> || std::is_same_v<D, std::nullopt_t>) {
-        return Value();
     } else if constexpr (requires { argument.has_value(); *argument; }) {
         return argument.has_value() ? toValue(*argument) : Value();
     } else if constexpr (std::is_pointer_v<D>) {
