@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -14,6 +16,10 @@ struct LineCase {
     GridPoint to;
     Points expected;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << "(" << c.from.x << "," << c.from.y << ") to (" << c.to.x << "," << c.to.y << ")";
+}
 
 class BresenhamTest : public testing::TestWithParam<LineCase> {};
 

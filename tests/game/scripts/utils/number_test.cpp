@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using utils::Number::round;
@@ -13,6 +15,8 @@ struct RoundCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.number << " at " << c.precision; }
 
 class NumberRoundTest : public testing::TestWithParam<RoundCase> {};
 

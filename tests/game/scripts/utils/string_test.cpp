@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +21,8 @@ struct SplitCase {
     bool pattern;
     Parts expected;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.text << "\" at \"" << c.separator << '"'; }
 
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 

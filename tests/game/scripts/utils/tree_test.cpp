@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,8 @@ struct TypedCase {
     bool present;
     Value expected;
 };
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.key << " = \"" << c.text << '"'; }
 
 class TreeTypedKeyTest : public TreeTest, public testing::WithParamInterface<TypedCase> {};
 
