@@ -22,10 +22,10 @@ std::string kindOf(const Value& value) {
 }
 
 template <typename T>
-std::string printfOne(const std::string& spec, T value) {
-    const int size = std::snprintf(nullptr, 0, spec.c_str(), value);
+std::string printfOne(const std::string& directive, T value) {
+    const int size = std::snprintf(nullptr, 0, directive.c_str(), value);
     std::string out(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), directive.c_str(), value);
     out.resize(static_cast<std::size_t>(size));
     return out;
 }
@@ -60,20 +60,20 @@ std::string formatValues(std::string_view format, std::span<const Value> argumen
             i = j;
             continue;
         }
-        std::string spec = "%";
+        std::string directive = "%";
         while (j < format.size() && std::string_view("-+ #0").find(format[j]) != std::string_view::npos)
-            spec += format[j++];
+            directive += format[j++];
         for (int digits = 0; j < format.size() && format[j] >= '0' && format[j] <= '9' && digits < 2; ++digits)
-            spec += format[j++];
+            directive += format[j++];
         if (j < format.size() && format[j] == '.') {
-            spec += format[j++];
+            directive += format[j++];
             for (int digits = 0; j < format.size() && format[j] >= '0' && format[j] <= '9' && digits < 2; ++digits)
-                spec += format[j++];
+                directive += format[j++];
         }
-        if (j >= format.size()) throw std::invalid_argument("invalid conversion '" + spec + "' to 'format'");
+        if (j >= format.size()) throw std::invalid_argument("invalid conversion '" + directive + "' to 'format'");
         const char conversion = format[j];
         if (std::string_view("diucoxXeEfFgGaAs").find(conversion) == std::string_view::npos) {
-            throw std::invalid_argument("invalid conversion '" + spec + conversion + "' to 'format'");
+            throw std::invalid_argument("invalid conversion '" + directive + conversion + "' to 'format'");
         }
         const std::size_t index = next + 1;
         if (next >= arguments.size()) badArgument(index, "no value");
@@ -81,23 +81,23 @@ std::string formatValues(std::string_view format, std::span<const Value> argumen
         switch (conversion) {
             case 'd':
             case 'i':
-                out += printfOne(spec + "lld", wholeArgument(argument, index));
+                out += printfOne(directive + "lld", wholeArgument(argument, index));
                 break;
             case 'u':
             case 'o':
             case 'x':
             case 'X':
                 // Negative numbers show their two's complement, as C's printf does.
-                out += printfOne(spec + "ll" + conversion, static_cast<unsigned long long>(wholeArgument(argument, index)));
+                out += printfOne(directive + "ll" + conversion, static_cast<unsigned long long>(wholeArgument(argument, index)));
                 break;
             case 'c':
-                out += printfOne(spec + "c", static_cast<int>(wholeArgument(argument, index) & 0xff));
+                out += printfOne(directive + "c", static_cast<int>(wholeArgument(argument, index) & 0xff));
                 break;
             case 's':
-                out += printfOne(spec + "s", valueText(argument).c_str());
+                out += printfOne(directive + "s", valueText(argument).c_str());
                 break;
             default:
-                out += printfOne(spec + conversion, numberArgument(argument, index));
+                out += printfOne(directive + conversion, numberArgument(argument, index));
                 break;
         }
         i = j;
