@@ -345,6 +345,8 @@ Subscription addSdlEventListener(Runtime& runtime, std::function<void(const SDL_
         runtime.impl_->guardedListener<const SDL_Event&>("SDL event listener", std::move(listener)));
 }
 
+SDL_Window* runtimeWindow(Runtime& runtime) { return runtime.impl_->sdl.window; }
+
 std::uint32_t touchCancelledEventType() {
     static const std::uint32_t type = SDL_RegisterEvents(1);
     return type;

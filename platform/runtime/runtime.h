@@ -23,6 +23,7 @@
 #include "platform/transition/transitions.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace platform {
 
@@ -132,6 +133,7 @@ public:
 
 private:
     friend Subscription addSdlEventListener(Runtime& runtime, std::function<void(const SDL_Event&)> listener);
+    friend SDL_Window* runtimeWindow(Runtime& runtime);
     std::unique_ptr<Impl> impl_;
 };
 
