@@ -1,5 +1,7 @@
 #include "platform/display/display_object.h"
 
+#include "platform/display/draw_context.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -102,6 +104,8 @@ bool DisplayObject::dispatchTouch(TouchEvent event) {
 
 void DisplayObject::draw(DrawContext&, const Affine&, double) const {}
 
+void DisplayObject::advanceAnimations(double) {}
+
 void Group::insert(const DisplayObjectPtr& child) { insertAt(children_.size(), child); }
 
 void Group::insertAt(std::size_t index, const DisplayObjectPtr& child) {
@@ -136,8 +140,18 @@ void Group::markRemoved() {
 void Group::draw(DrawContext& context, const Affine& transform, double alpha) const {
     for (const auto& child : children_) {
         if (!child->isVisible() || child->alpha() <= 0.0) continue;
-        child->draw(context, transform * child->localTransform(), alpha * child->alpha());
+        const Affine childTransform = transform * child->localTransform();
+        const double childAlpha = alpha * child->alpha();
+        if (child->mask())
+            context.drawMasked(*child, childTransform, childAlpha);
+        else
+            child->draw(context, childTransform, childAlpha);
     }
+}
+
+void Group::advanceAnimations(double nowMs) {
+    const auto children = children_;  // a sprite listener may change the group
+    for (const auto& child : children) child->advanceAnimations(nowMs);
 }
 
 }  // namespace platform

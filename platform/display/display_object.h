@@ -20,6 +20,16 @@ class Group;
 class DisplayObject;
 class DrawContext;  // the renderer's side of a draw pass
 
+// An image that clips an object: its pixels' luminance times alpha is the object's coverage, and
+// nothing shows outside it. Placed in the object's local coordinates, relative to its centre
+// (its position), scaled and turned around its own centre.
+struct Mask {
+    std::string file;  // relative to the resource root
+    double xScale = 1.0, yScale = 1.0;
+    double x = 0.0, y = 0.0;
+    double rotation = 0.0;  // degrees
+};
+
 // Something bound to a display object that must follow it, such as a physics body.
 class DisplayAttachment {
 public:
@@ -110,6 +120,12 @@ public:
     void setAttachment(DisplayAttachment* attachment) { attachment_ = attachment; }
     DisplayAttachment* attachment() const { return attachment_; }
 
+    const std::optional<Mask>& mask() const { return mask_; }
+    void setMask(std::optional<Mask> mask) { mask_ = std::move(mask); }
+
+    // Moves frame animations on to the given time; groups pass it to what they hold.
+    virtual void advanceAnimations(double nowMs);
+
     // A free-form name for tests and debugging.
     std::string name;
 
@@ -134,6 +150,7 @@ private:
     Group* parent_ = nullptr;
     bool removed_ = false;
     DisplayAttachment* attachment_ = nullptr;
+    std::optional<Mask> mask_;
     struct ListenerEntry {
         ListenerId id;
         TouchListener listener;
@@ -174,6 +191,7 @@ public:
     bool hitTest(Point) const override { return false; }
 
     void draw(DrawContext& context, const Affine& transform, double alpha) const override;
+    void advanceAnimations(double nowMs) override;
 
 protected:
     void markRemoved() override;
