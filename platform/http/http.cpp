@@ -9,7 +9,7 @@
 #include <mutex>
 #include <unordered_set>
 
-#include "platform/http/http_transfer.h"
+#include "platform/http/internal/http_transfer.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 // One exchange in flight: the curl easy handle and everything its callbacks fill in. Internal to
-// the http facility.
+// the http facility: the one header here that names curl, so only http.cpp includes it.
 #include <curl/curl.h>
 
 #include <filesystem>

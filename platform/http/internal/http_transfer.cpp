@@ -1,4 +1,4 @@
-#include "platform/http/http_transfer.h"
+#include "platform/http/internal/http_transfer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
