@@ -44,12 +44,12 @@ void physicsStep(benchmark::State& state) {
     FixtureSpec ball;
     ball.shape = CircleShape{12};
     ball.bounce = 1;
-    BodySpec spec{BodyType::dynamic, {ball}};
-    spec.isSleepingAllowed = false;
+    BodySpec definition{BodyType::dynamic, {ball}};
+    definition.isSleepingAllowed = false;
     for (int i = 0; i < 500; ++i) {
         auto mover = root->make<Block>(0, 0);
         mover->setPosition(x(random), y(random));
-        world.addBody(*mover, spec).setLinearVelocity(v(random), v(random));
+        world.addBody(*mover, definition).setLinearVelocity(v(random), v(random));
     }
     for (int i = 0; i < 30; ++i) world.step(1000.0 / 30.0);  // settle the initial overlaps
 

@@ -84,32 +84,32 @@ std::optional<std::variant<b2CircleShape, b2PolygonShape>> engineShape(const Phy
     return result;
 }
 
-FixturePlan plan(std::variant<b2CircleShape, b2PolygonShape> shape, const FixtureSpec& spec) {
+FixturePlan plan(std::variant<b2CircleShape, b2PolygonShape> shape, const FixtureSpec& definition) {
     FixturePlan result{std::move(shape), {}};
-    result.def.density = static_cast<float>(spec.density);
-    result.def.friction = static_cast<float>(spec.friction);
-    result.def.restitution = static_cast<float>(spec.bounce);
-    result.def.isSensor = spec.isSensor;
-    result.def.filter.categoryBits = spec.filter.categoryBits;
-    result.def.filter.maskBits = spec.filter.maskBits;
-    result.def.filter.groupIndex = spec.filter.groupIndex;
+    result.def.density = static_cast<float>(definition.density);
+    result.def.friction = static_cast<float>(definition.friction);
+    result.def.restitution = static_cast<float>(definition.bounce);
+    result.def.isSensor = definition.isSensor;
+    result.def.filter.categoryBits = definition.filter.categoryBits;
+    result.def.filter.maskBits = definition.filter.maskBits;
+    result.def.filter.groupIndex = definition.filter.groupIndex;
     return result;
 }
 
-std::vector<FixturePlan> planFixtures(const PhysicsCore& core, const DisplayObject& object, const BodySpec& spec) {
+std::vector<FixturePlan> planFixtures(const PhysicsCore& core, const DisplayObject& object, const BodySpec& definition) {
     std::vector<FixturePlan> plans;
-    if (spec.fixtures.empty()) {
+    if (definition.fixtures.empty()) {
         const FixtureSpec defaults;
         if (auto shape = engineShape(core, object, defaults.shape, true)) plans.push_back(plan(*shape, defaults));
         return plans;
     }
-    for (const auto& fixture : spec.fixtures) plans.push_back(plan(*engineShape(core, object, fixture.shape, false), fixture));
+    for (const auto& fixture : definition.fixtures) plans.push_back(plan(*engineShape(core, object, fixture.shape, false), fixture));
     return plans;
 }
 
 }  // namespace
 
-PhysicsBody PhysicsCore::addBody(DisplayObject& object, const BodySpec& spec) {
+PhysicsBody PhysicsCore::addBody(DisplayObject& object, const BodySpec& definition) {
     if (auto* attachment = object.attachment()) {
         throw std::logic_error(dynamic_cast<BodyRecord*>(attachment) ? "the display object already has a physics body"
                                                                      : "the display object already has an attachment");
@@ -117,7 +117,7 @@ PhysicsBody PhysicsCore::addBody(DisplayObject& object, const BodySpec& spec) {
     if (!object.isOnDisplay()) throw std::logic_error("a physics body needs a display object that is on the display");
     auto shared = object.weak_from_this().lock();
     if (!shared) throw std::logic_error("a physics body needs a display object held by a shared_ptr");
-    auto plans = planFixtures(*this, object, spec);
+    auto plans = planFixtures(*this, object, definition);
 
     BodyRecord& record = bodies.emplace([&](BodyRecord& r, SlotMap<BodyRecord>::Key key) {
         r.core = this;
@@ -126,11 +126,11 @@ PhysicsBody PhysicsCore::addBody(DisplayObject& object, const BodySpec& spec) {
     });
     object.setAttachment(&record);
     const auto key = record.key;
-    runUnlocked([this, key, spec, plans = std::move(plans)]() mutable { createBody(key, spec, std::move(plans)); });
+    runUnlocked([this, key, definition, plans = std::move(plans)]() mutable { createBody(key, definition, std::move(plans)); });
     return BodyAccess::make(weakSelf, key);
 }
 
-void PhysicsCore::createBody(SlotMap<BodyRecord>::Key key, const BodySpec& spec, std::vector<FixturePlan> plans) {
+void PhysicsCore::createBody(SlotMap<BodyRecord>::Key key, const BodySpec& definition, std::vector<FixturePlan> plans) {
     BodyRecord* record = bodies.get(key.index, key.generation);
     if (!record) return;  // removed before it could be made
     auto object = record->object.lock();
@@ -139,15 +139,15 @@ void PhysicsCore::createBody(SlotMap<BodyRecord>::Key key, const BodySpec& spec,
         return;
     }
     b2BodyDef def;
-    def.type = engineType(spec.type);
+    def.type = engineType(definition.type);
     def.position = toMetres(Point{object->x(), object->y()});
     def.angle = static_cast<float>(object->rotation() / DEGREES_PER_RADIAN);
-    def.linearDamping = static_cast<float>(spec.linearDamping);
-    def.angularDamping = static_cast<float>(spec.angularDamping);
-    def.fixedRotation = spec.isFixedRotation;
-    def.bullet = spec.isBullet;
-    def.allowSleep = spec.isSleepingAllowed;
-    def.enabled = spec.isActive;
+    def.linearDamping = static_cast<float>(definition.linearDamping);
+    def.angularDamping = static_cast<float>(definition.angularDamping);
+    def.fixedRotation = definition.isFixedRotation;
+    def.bullet = definition.isBullet;
+    def.allowSleep = definition.isSleepingAllowed;
+    def.enabled = definition.isActive;
     def.userData.pointer = reinterpret_cast<uintptr_t>(record);
     record->body = world.CreateBody(&def);
     for (std::size_t i = 0; i < plans.size(); ++i) {

@@ -77,7 +77,7 @@ void PhysicsWorld::step(double elapsedMs) {
 
 bool PhysicsWorld::isStepping() const { return core_->stepping; }
 
-PhysicsBody PhysicsWorld::addBody(DisplayObject& object, const BodySpec& spec) { return core_->addBody(object, spec); }
+PhysicsBody PhysicsWorld::addBody(DisplayObject& object, const BodySpec& definition) { return core_->addBody(object, definition); }
 
 PhysicsBody PhysicsWorld::bodyOf(const DisplayObject& object) const {
     const auto* record = dynamic_cast<const BodyRecord*>(object.attachment());
@@ -89,18 +89,18 @@ std::size_t PhysicsWorld::bodyCount() const { return core_->bodies.size(); }
 
 std::size_t PhysicsWorld::jointCount() const { return core_->joints.size(); }
 
-PivotJoint PhysicsWorld::addPivotJoint(const PivotJointSpec& spec) {
+PivotJoint PhysicsWorld::addPivotJoint(const PivotJointSpec& definition) {
     PhysicsCore& core = *core_;
-    const auto key = core.addJoint(JointKind::pivot, spec.bodyA, spec.bodyB, [&core, spec](b2Body& a, b2Body& b) {
+    const auto key = core.addJoint(JointKind::pivot, definition.bodyA, definition.bodyB, [&core, definition](b2Body& a, b2Body& b) {
         b2RevoluteJointDef def;
-        def.Initialize(&a, &b, core.toMetres(spec.anchor));
-        def.collideConnected = spec.collideConnected;
-        def.enableLimit = spec.isLimitEnabled;
-        def.lowerAngle = static_cast<float>(spec.lowerLimit / DEGREES_PER_RADIAN);
-        def.upperAngle = static_cast<float>(spec.upperLimit / DEGREES_PER_RADIAN);
-        def.enableMotor = spec.isMotorEnabled;
-        def.motorSpeed = static_cast<float>(spec.motorSpeed / DEGREES_PER_RADIAN);
-        def.maxMotorTorque = static_cast<float>(spec.maxMotorTorque);
+        def.Initialize(&a, &b, core.toMetres(definition.anchor));
+        def.collideConnected = definition.collideConnected;
+        def.enableLimit = definition.isLimitEnabled;
+        def.lowerAngle = static_cast<float>(definition.lowerLimit / DEGREES_PER_RADIAN);
+        def.upperAngle = static_cast<float>(definition.upperLimit / DEGREES_PER_RADIAN);
+        def.enableMotor = definition.isMotorEnabled;
+        def.motorSpeed = static_cast<float>(definition.motorSpeed / DEGREES_PER_RADIAN);
+        def.maxMotorTorque = static_cast<float>(definition.maxMotorTorque);
         return core.world.CreateJoint(&def);
     });
     PivotJoint joint;
@@ -108,21 +108,21 @@ PivotJoint PhysicsWorld::addPivotJoint(const PivotJointSpec& spec) {
     return joint;
 }
 
-PistonJoint PhysicsWorld::addPistonJoint(const PistonJointSpec& spec) {
-    const double length = std::hypot(spec.axis.x, spec.axis.y);
+PistonJoint PhysicsWorld::addPistonJoint(const PistonJointSpec& definition) {
+    const double length = std::hypot(definition.axis.x, definition.axis.y);
     if (!(length > 0.0)) throw std::invalid_argument("a piston joint needs an axis that is not zero");
     PhysicsCore& core = *core_;
-    const auto key = core.addJoint(JointKind::piston, spec.bodyA, spec.bodyB, [&core, spec, length](b2Body& a, b2Body& b) {
+    const auto key = core.addJoint(JointKind::piston, definition.bodyA, definition.bodyB, [&core, definition, length](b2Body& a, b2Body& b) {
         b2PrismaticJointDef def;
-        const b2Vec2 axis(static_cast<float>(spec.axis.x / length), static_cast<float>(spec.axis.y / length));
-        def.Initialize(&a, &b, core.toMetres(spec.anchor), axis);
-        def.collideConnected = spec.collideConnected;
-        def.enableLimit = spec.isLimitEnabled;
-        def.lowerTranslation = core.toMetres(spec.lowerLimit);
-        def.upperTranslation = core.toMetres(spec.upperLimit);
-        def.enableMotor = spec.isMotorEnabled;
-        def.motorSpeed = core.toMetres(spec.motorSpeed);
-        def.maxMotorForce = static_cast<float>(spec.maxMotorForce);
+        const b2Vec2 axis(static_cast<float>(definition.axis.x / length), static_cast<float>(definition.axis.y / length));
+        def.Initialize(&a, &b, core.toMetres(definition.anchor), axis);
+        def.collideConnected = definition.collideConnected;
+        def.enableLimit = definition.isLimitEnabled;
+        def.lowerTranslation = core.toMetres(definition.lowerLimit);
+        def.upperTranslation = core.toMetres(definition.upperLimit);
+        def.enableMotor = definition.isMotorEnabled;
+        def.motorSpeed = core.toMetres(definition.motorSpeed);
+        def.maxMotorForce = static_cast<float>(definition.maxMotorForce);
         return core.world.CreateJoint(&def);
     });
     PistonJoint joint;

@@ -102,19 +102,19 @@ TEST_F(Bodies, HandlesOutliveTheirWorldHarmlessly) {
 
 TEST_F(Bodies, SpecSettingsReachTheBody) {
     auto a = box(0, 0, 10, 10);
-    BodySpec spec;
-    spec.linearDamping = 4;
-    spec.angularDamping = 2;
-    spec.isFixedRotation = true;
-    spec.isBullet = true;
-    spec.isSleepingAllowed = false;
-    spec.isActive = false;
+    BodySpec definition;
+    definition.linearDamping = 4;
+    definition.angularDamping = 2;
+    definition.isFixedRotation = true;
+    definition.isBullet = true;
+    definition.isSleepingAllowed = false;
+    definition.isActive = false;
     FixtureSpec f;
     f.density = 2;
     f.isSensor = true;
     f.filter = {0x4, 0x3, -1};
-    spec.fixtures = {f, circle(3)};
-    auto b = world.addBody(*a, spec);
+    definition.fixtures = {f, circle(3)};
+    auto b = world.addBody(*a, definition);
     EXPECT_EQ(b.linearDamping(), 4);
     EXPECT_EQ(b.angularDamping(), 2);
     EXPECT_TRUE(b.isFixedRotation());

@@ -17,11 +17,11 @@ protected:
 };
 
 TEST_F(Joints, PivotLimitsHoldAgainstATorque) {
-    PivotJointSpec spec{anchorBody, armBody, {0, 0}};
-    spec.isLimitEnabled = true;
-    spec.lowerLimit = -30;
-    spec.upperLimit = 30;
-    auto joint = world.addPivotJoint(spec);
+    PivotJointSpec definition{anchorBody, armBody, {0, 0}};
+    definition.isLimitEnabled = true;
+    definition.lowerLimit = -30;
+    definition.upperLimit = 30;
+    auto joint = world.addPivotJoint(definition);
     for (const double torque : {1.0, -1.0}) {
         for (int i = 0; i < 120; ++i) {
             armBody.applyTorque(torque);
@@ -36,22 +36,22 @@ TEST_F(Joints, PivotLimitsHoldAgainstATorque) {
 }
 
 TEST_F(Joints, PivotMotorTurnsAtItsSpeed) {
-    PivotJointSpec spec{anchorBody, armBody, {0, 0}};
-    spec.isMotorEnabled = true;
-    spec.motorSpeed = 90;
-    spec.maxMotorTorque = 1000;
-    auto joint = world.addPivotJoint(spec);
+    PivotJointSpec definition{anchorBody, armBody, {0, 0}};
+    definition.isMotorEnabled = true;
+    definition.motorSpeed = 90;
+    definition.maxMotorTorque = 1000;
+    auto joint = world.addPivotJoint(definition);
     steps(60);
     EXPECT_NEAR(joint.angle(), 90, 2);
     EXPECT_NEAR(joint.angularSpeed(), 90, 1);
 }
 
 TEST_F(Joints, PistonSlidesAlongItsAxisWithinItsLimits) {
-    PistonJointSpec spec{anchorBody, armBody, {50, 0}, {2, 0}};
-    spec.isLimitEnabled = true;
-    spec.lowerLimit = -10;
-    spec.upperLimit = 40;
-    auto joint = world.addPistonJoint(spec);
+    PistonJointSpec definition{anchorBody, armBody, {50, 0}, {2, 0}};
+    definition.isLimitEnabled = true;
+    definition.lowerLimit = -10;
+    definition.upperLimit = 40;
+    auto joint = world.addPistonJoint(definition);
     for (const double force : {5.0, -5.0}) {
         for (int i = 0; i < 120; ++i) {
             armBody.applyForce(force, force, arm->x(), arm->y() + 5);  // also pushes across the axis and twists

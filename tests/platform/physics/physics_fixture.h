@@ -30,10 +30,10 @@ protected:
         return b;
     }
     PhysicsBody body(const std::shared_ptr<Box>& object, BodyType type, std::vector<FixtureSpec> fixtures = {}) {
-        BodySpec spec;
-        spec.type = type;
-        spec.fixtures = std::move(fixtures);
-        return world.addBody(*object, spec);
+        BodySpec definition;
+        definition.type = type;
+        definition.fixtures = std::move(fixtures);
+        return world.addBody(*object, definition);
     }
     static FixtureSpec circle(double radius, double x = 0, double y = 0) {
         FixtureSpec f;
