@@ -114,10 +114,10 @@ def look_icon(look, locked):
         defs = svg.Defs()
         body = H.Body(H.Pose(bob=False))
         parts = _look_parts(look, body)
-        if slot == "face":
-            # Face pieces sit on a faint head so the icon reads as something worn.
-            parts = [fg.Blob(look, body.head, body.head_r, "#f9d2da", outline=False, shade=0.5)] + parts
-        text = fg.render_fitted(H.figure_of(parts), 112.5, {look}, (), ICON, 10, defs)
+        # Worn on the face, legs and feet, a look reads best from the front; hats and shirts
+        # turned a little.
+        facing = 90 if slot in ("face", "legs", "feet") else 112.5
+        text = fg.render_fitted(H.figure_of(parts), facing, {look}, (), ICON, 10, defs)
         return sheet.single(ICON, ICON, locked_look(text) if locked else text, defs)
     return Picture(EQUIP + look + ("_preview.png" if locked else ".png"), draw)
 

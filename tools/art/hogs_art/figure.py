@@ -259,7 +259,7 @@ def _draw_spot(view, s, defs, ow, oc):
     rx, ry, ang = _ellipse_from_cov(C[0][0] * r2, C[0][1] * r2, C[1][1] * r2)
     cx, cy = view.screen(p)
     stroke = dict(stroke=s.stroke or oc, stroke_width=ow * (1.0 if s.stroke else 0.7)) if s.outline else {}
-    yield view.depth(cw) + toward * max(parent.radii) + 0.01, _ellipse_in_place(cx, cy, rx, ry, ang, s.color, stroke)
+    yield view.depth(cw) + toward * max(parent.radii) + 0.01 + s.lift, _ellipse_in_place(cx, cy, rx, ry, ang, s.color, stroke)
 
 
 def _draw_column(view, c, defs, ow, oc):
@@ -297,16 +297,22 @@ last_bounds = None  # screen box (x0, y0, x1, y1) of the parts drawn by the late
 
 
 def _bounds(texts):
-    """Box around the coordinates of the drawn paths (control points included: a little loose)."""
+    """Box around the end and control points of the drawn paths (a little loose on curves)."""
     import re
     xs, ys = [], []
     for t in texts:
         for d in re.findall(r' d="([^"]*)"', t):
-            nums = [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", d)]
-            # Arc commands carry radii and flags; columns are the only users and their points
-            # are covered by the lid ellipse, so reading pairs stays close enough for fitting.
-            xs += nums[0::2]
-            ys += nums[1::2]
+            for cmd, args in re.findall(r"([MLCQTA])([^MLCQTAZ]*)", d):
+                nums = [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", args)]
+                if cmd == "A":
+                    # rx ry rotation large sweep x y: the radii widen the box around the end point.
+                    for i in range(0, len(nums) - 6, 7):
+                        rx, ry, x, y = nums[i], nums[i + 1], nums[i + 5], nums[i + 6]
+                        xs += [x - rx, x + rx]
+                        ys += [y - ry, y + ry]
+                else:
+                    xs += nums[0::2]
+                    ys += nums[1::2]
         for cx, cy, rx, ry in re.findall(r'<ellipse cx="([^"]*)" cy="([^"]*)" rx="([^"]*)" ry="([^"]*)"', t):
             xs += [float(cx) - float(rx), float(cx) + float(rx)]
             ys += [float(cy) - float(ry), float(cy) + float(ry)]

@@ -1,13 +1,6 @@
 """Small helpers that write SVG text. Every drawing is plain SVG 1.1 that librsvg renders."""
 import itertools
 
-_ids = itertools.count(1)
-
-
-def new_id(prefix="d"):
-    return f"{prefix}{next(_ids)}"
-
-
 def num(v):
     """Short, stable number text (stable text keeps the change stamps stable)."""
     if isinstance(v, int):
@@ -52,11 +45,12 @@ class Defs:
     def __init__(self):
         self.items = []
         self._cache = {}
+        self._count = itertools.count(1)
 
     def add(self, text_fn, key=None):
         if key is not None and key in self._cache:
             return self._cache[key]
-        ident = new_id("g")
+        ident = f"g{next(self._count)}"
         self.items.append(text_fn(ident))
         if key is not None:
             self._cache[key] = ident
