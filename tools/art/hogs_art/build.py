@@ -99,6 +99,10 @@ def load_manifest(path):
 
 
 def save_manifest(path, manifest):
+    """One file a line, so a change to the content reads as a short diff."""
+    sections = []
+    for key in sorted(manifest):
+        lines = ",\n".join("  " + json.dumps(e, sort_keys=True) for e in manifest[key])
+        sections.append(f' "{key}": [\n{lines}\n ]')
     with open(path, "w") as f:
-        json.dump(manifest, f, indent=1, sort_keys=True)
-        f.write("\n")
+        f.write("{\n" + ",\n".join(sections) + "\n}\n")
