@@ -22,7 +22,7 @@ FORMATS = (("ogg", ".ogg"), ("mp3", ".mp3"))  # Android, desktop
 FOLDERS = {"sfx": "sounds/sfx", "stream": "sounds/streams"}
 LOUDNESS = {"sfx": -16.0, "stream": -19.0}    # RMS dBFS aimed at
 PEAK = -1.0
-RECIPE_VERSION = "1"
+RECIPE_VERSION = "2"
 
 NOTE_INDEX = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
@@ -105,7 +105,7 @@ def synthesise(name, recipe, work):
             os.replace(p + ".g.wav", p)
             parts.append(p)
         mix = base + ".mix.wav"
-        sox(*(["-m"] if len(parts) > 1 else []), *parts, mix, "trim", "0", f"{length:.5f}", "fade", "t", "0.006", f"{length:.5f}", "0.006")
+        sox(*(["-m"] if len(parts) > 1 else []), *parts, mix, "trim", "0", f"{length:.5f}", "fade", "t", "0.01", f"{length:.5f}", "0.01")
     else:
         for i, layer in enumerate(recipe["layers"]):
             p = f"{base}.l{i}.wav"
