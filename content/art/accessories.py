@@ -196,9 +196,9 @@ STEEL_ZIP = "#d8dde2"
 # --- legs and feet (the three walking looks) ------------------------------------------------
 
 def plain_pants(body, L):
-    parts = [B(L, (0, 0, 30 + body.up), (14.5, 19.5, 9), T)]
+    parts = [B(L, (0, 0, 30 + body.up), (14.5, 19.5, 9 + body.pose.stretch * 0.3), T)]
     for leg in body.legs:
-        parts.append(B(L, leg["leg"], (7.6, 7.6, 12.6), T))
+        parts.append(B(L, leg["leg"], (7.6, 7.6, 12.6 + body.pose.stretch), T))
     return parts
 
 

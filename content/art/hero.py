@@ -11,16 +11,18 @@ from hogs_art import figure as fg
 import palette as P
 
 GROUND = 57            # from the hero's centre down to the ground under his feet
-PREVIEW_SCALE = 2.7    # the equip screen's still pictures are the same figure, larger
-PREVIEW_SHIFT = 27.6   # and lower: preview y = PREVIEW_SCALE * y + PREVIEW_SHIFT
+PREVIEW_SCALE = 2.0    # the equip screen's still pictures are the same figure, larger,
+PREVIEW_SHIFT = 24     # lower (preview y = PREVIEW_SCALE * y + PREVIEW_SHIFT)
+PREVIEW_STRETCH = 12   # and standing taller, so each piece fits the picture it is drawn in
 
 
 class Pose:
-    def __init__(self, step=0.0, lean=0.0, armed=True, bob=True):
+    def __init__(self, step=0.0, lean=0.0, armed=True, bob=True, stretch=0.0):
         self.step = step      # walking phase 0..1 (0: legs together)
         self.lean = lean      # 0 upright, 1 charging head first
         self.armed = armed
         self.bob = bob
+        self.stretch = stretch  # the equip screen's pose stands taller: longer neck, body and legs
 
 
 def walk_pose(frame, frames=4, armed=True):
@@ -37,12 +39,13 @@ class Body:
         bob = abs(swing) * 2.0 if pose.bob else 0.0
         lean = pose.lean
         self.swing = swing
+        st = pose.stretch
         self.up = bob                      # whole-body rise while walking
         self.lean_f = 14 * lean            # head and chest forward while charging
-        self.head = (3 + self.lean_f * 1.2, 0, 104 - 6 * lean + bob)
+        self.head = (3 + self.lean_f * 1.2, 0, 104 - 6 * lean + bob + 2 * st)
         self.head_r = (24, 26, 24)
-        self.torso = (0 + self.lean_f * 0.6, 0, 52 - 2 * lean + bob)
-        self.torso_r = (17, 21, 24)
+        self.torso = (0 + self.lean_f * 0.6, 0, 52 - 2 * lean + bob + st)
+        self.torso_r = (17, 21, 24 + 1.2 * st)
         self.torso_rot = (0, 22 * lean, 0)
         stride = 9
         self.legs = []
@@ -51,16 +54,16 @@ class Body:
             self.legs.append({
                 "side": side,
                 "hip": (f * 0.3, side * 9.5, 30 + bob),
-                "leg": (f * 0.6, side * 9.5, 18 + bob * 0.5 + (2 if f > 0 else 0) * lift),
-                "foot": (3 + f, side * 9.5, 5 + (3 if f > 2 else 0)),
+                "leg": (f * 0.6, side * 9.5, 18 + bob * 0.5 + (2 if f > 0 else 0) * lift - st),
+                "foot": (3 + f, side * 9.5, 5 + (3 if f > 2 else 0) - 2 * st),
             })
         self.arms = []
         for side in (-1, 1):
             a = -side * swing * 8  # arms swing against the legs
             self.arms.append({
                 "side": side,
-                "arm": (a * 0.4 + self.lean_f * 0.5, side * 25, 52 + bob - 2 * lean),
-                "hand": (a + 4 + self.lean_f * 0.6, side * 28, 38 + bob - 2 * lean),
+                "arm": (a * 0.4 + self.lean_f * 0.5, side * 25, 52 + bob - 2 * lean + 1.5 * st),
+                "hand": (a + 4 + self.lean_f * 0.6, side * 28, 38 + bob - 2 * lean + 1.5 * st),
                 "roll": side * 18,
             })
 
@@ -120,6 +123,6 @@ def bare_legs(body, layer="body"):
     """Legs and trotters of the unclothed pig (the hero before he gets his gear)."""
     parts = []
     for leg in body.legs:
-        parts.append(fg.Blob(layer, leg["leg"], (6.5, 6.5, 11), P.PIG))
+        parts.append(fg.Blob(layer, leg["leg"], (6.5, 6.5, 11 + body.pose.stretch), P.PIG))
         parts.append(fg.Blob(layer, leg["foot"], (7.5, 6, 4.5), P.PIG_DEEP))
     return parts

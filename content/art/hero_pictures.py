@@ -73,10 +73,11 @@ def charge_effect():
     return Picture(DIR + "effect_charging.png", lambda: sheet.direction_sheet(frame, 128, 128, 16, 5), sheet=True)
 
 
-def preview(name, parts_fn, w, h, ox, oy, layers, occluders=(), scale=H.PREVIEW_SCALE, shift=H.PREVIEW_SHIFT):
+def preview(name, parts_fn, w, h, ox, oy, layers, occluders=(), scale=H.PREVIEW_SCALE, shift=H.PREVIEW_SHIFT,
+            stretch=H.PREVIEW_STRETCH):
     def draw():
         defs = svg.Defs()
-        body = H.Body(H.Pose(bob=False))
+        body = H.Body(H.Pose(bob=False, stretch=stretch))
         origin = (w / 2 - ox, h / 2 - oy + shift + scale * H.GROUND)
         return sheet.single(w, h, _render(parts_fn(body), 90, layers, occluders, origin, scale, defs), defs)
     return Picture(DIR + name, draw)
@@ -139,7 +140,7 @@ def pictures():
         body_sheet("unarmed_idle.png", lambda f: H.Pose(armed=False), 1, armed=False, legs=True),
         body_sheet("unarmed_moving.png", lambda f: H.walk_pose(f, 4, armed=False), 4, armed=False, legs=True),
         preview("preview_unarmed.png", lambda body: [H.ground_shadow()] + H.pig_parts(body) + H.bare_legs(body),
-                256, 320, 0, 0, {"body"}, scale=2.2, shift=-4.4),
+                256, 320, 0, 0, {"body"}, scale=2.2, shift=-4.4, stretch=0),
     ]
     for look in A.LOOKS:
         pics += look_sheets(look)

@@ -166,8 +166,8 @@ def render(figure, facing, layers, occluders=(), scale=1.0, origin=(0, 0), defs=
     ow = figure.outline_width * scale
     oc = figure.outline_color
     for part in figure.parts:
-        if part.layer not in layers and part.layer not in occluders:
-            continue
+        if part.layer not in layers and (part.layer not in occluders or isinstance(part, Spot)):
+            continue  # a flat spot on another layer's surface hides nothing
         for depth, text in _draw_part(view, part, defs, ow, oc):
             items.append((depth, part.layer, text))
     items.sort(key=lambda it: it[0])
