@@ -48,7 +48,6 @@ def charge_effect():
         px, py = -dy, dx
         cx, cy = 64, 70
         out = []
-        grad = defs.linear([(0, ("#ffffff", 0)), (1, ("#fff6c8", 0.95))], x1=0, y1=0, x2=1, y2=0)
         for i, (off, length) in enumerate(((-18, 30), (0, 40), (18, 30), (-9, 22), (9, 22))):
             back = 26 + ((f * 9 + i * 7) % 22)
             x0 = cx - dx * back + px * off
@@ -68,7 +67,6 @@ def charge_effect():
                                   stroke_width=1.5))
         out.append(svg.ellipse(cx + dx * 30, cy + dy * 30, 22, 10, fill="none", stroke="#fffbe6",
                                stroke_width=3, opacity=0.7, transform=f"rotate({svg.num(angle)} {svg.num(cx + dx * 30)} {svg.num(cy + dy * 30)})"))
-        _ = grad
         return svg.g("".join(out))
     return Picture(DIR + "effect_charging.png", lambda: sheet.direction_sheet(frame, 128, 128, 16, 5), sheet=True)
 

@@ -6,6 +6,9 @@ facing angle (degrees on screen: 0 east, 90 south, clockwise), looks at it from 
 south at a fixed elevation and paints the parts back to front with soft shading and a dark
 outline, so one description gives every direction and every animation frame.
 
+Parts are blobs (ellipsoids), spots (discs on a blob's surface) and columns (upright
+cylinders).
+
 Layers: each part names the layer it belongs to. A layer is drawn with the other layers' parts
 as occluders only, so an accessory drawn on its own is already hidden where the body covers it.
 """
@@ -78,18 +81,6 @@ class Column:
     top_color: str = None
     bias: float = 0.0
     lid: bool = True
-
-
-@dataclass
-class Facet:
-    """A flat polygon given by body-space corners (ear flaps, hat brims in profile)."""
-    layer: str
-    points: list
-    color: str
-    bias: float = 0.0
-    outline: bool = True
-    double_sided: bool = True
-    back_color: str = None
 
 
 @dataclass
@@ -195,8 +186,6 @@ def _draw_part(view, part, defs, ow, oc):
         yield from _draw_spot(view, part, defs, ow, oc)
     elif isinstance(part, Column):
         yield from _draw_column(view, part, defs, ow, oc)
-    elif isinstance(part, Facet):
-        yield from _draw_facet(view, part, defs, ow, oc)
 
 
 def _draw_blob(view, b, defs, ow, oc):
@@ -278,19 +267,6 @@ def _draw_column(view, c, defs, ow, oc):
     text = svg.path(side, fill=side_fill, stroke=oc, stroke_width=ow, stroke_linejoin="round") + top
     mid = (bw[0], bw[1], bw[2] + c.height / 2)
     yield view.depth(mid) + c.bias, text
-
-
-def _draw_facet(view, f, defs, ow, oc):
-    ws = [view.world(p) for p in f.points]
-    pts = [view.screen(w) for w in ws]
-    # Facing: sign of the screen-space winding tells front from back.
-    area = sum(pts[i][0] * pts[(i + 1) % len(pts)][1] - pts[(i + 1) % len(pts)][0] * pts[i][1] for i in range(len(pts)))
-    colour = f.color if area >= 0 or not f.back_color else f.back_color
-    if area < 0 and not f.double_sided:
-        return
-    depth = sum(view.depth(w) for w in ws) / len(ws) + f.bias
-    stroke = dict(stroke=oc, stroke_width=ow, stroke_linejoin="round") if f.outline else {}
-    yield depth, svg.poly(pts, fill=colour, **stroke)
 
 
 last_bounds = None  # screen box (x0, y0, x1, y1) of the parts drawn by the latest render
