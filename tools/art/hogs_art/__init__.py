@@ -1,0 +1,1 @@
+"""Content tools for Hogsworth pictures: SVG writing, figure turning, sheets, rasterising."""
