@@ -2,7 +2,7 @@
 // The store's rate-app popup. The desktop has no store, so this stand-in records each request
 // with the store ids it was given and the store the device would have opened (from its store
 // target: "apple" needs an App Store id, the Android stores must be listed), then calls back as
-// a later loop event with whether a store would have opened. Requests stay inspectable.
+// a later loop event with whether a store would have opened. Tests read the requests back.
 #include <functional>
 #include <memory>
 #include <string>
