@@ -1,0 +1,87 @@
+// The start-up sequence on a headless runtime: the splash, then the title; settings kept from one
+// run to the next; a garbled settings document survived with its backup kept.
+#include "startup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "config.h"
+#include "platform/files/test_folder.h"
+#include "scripts/services/settings.h"
+#include "scripts/utils/log.h"
+#include "scripts/utils/platform.h"
+#include "scripts/utils/screen.h"
+#include "testing/harness/harness.h"
+
+namespace {
+
+class Startup : public testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("HOGS_DOCUMENTS_ROOT", documents.path().c_str(), 1);
+        utils::log.setWriter([](std::string_view) {});
+    }
+    void TearDown() override {
+        ::unsetenv("HOGS_DOCUMENTS_ROOT");
+        utils::log.setWriter(utils::Log::standardOutput());
+    }
+    static harness::HarnessOptions device(const char* profile) {
+        harness::HarnessOptions options;
+        options.identity = platform::SystemInfo::profileNamed(profile);
+        options.contentArea = [](double s, double l) {
+            const config::ContentArea a = config::contentArea(s, l);
+            return platform::ContentSize{a.width, a.height};
+        };
+        return options;
+    }
+    platform::testing::TempFolder documents;
+};
+
+TEST_F(Startup, GoesToTheSplashThenByItselfToTheTitle) {
+    harness::Harness h(device("desktop"));
+    startup::Game game(h.runtime());
+    EXPECT_EQ(game.scenes().currentSceneName(), "scripts.scenes.splash");
+    EXPECT_TRUE(utils::Platform::flags().IS_SIMULATOR);
+    EXPECT_DOUBLE_EQ(utils::Screen::width(), h.runtime().screen().contentWidth);
+    EXPECT_EQ(game.physics().pixelsPerMetre(), 100);
+    h.step(60);
+    EXPECT_EQ(game.scenes().currentSceneName(), "scripts.scenes.title");
+    EXPECT_NE(h.find("title"), nullptr);
+}
+
+TEST_F(Startup, PlatformFlagsComeFromTheIdentity) {
+    harness::Harness h(device("fire-tv"));
+    startup::Game game(h.runtime());
+    EXPECT_TRUE(utils::Platform::flags().IS_FIRE_TV);
+    EXPECT_TRUE(utils::Platform::flags().IS_AMAZON);
+    EXPECT_FALSE(utils::Platform::flags().IS_SIMULATOR);
+}
+
+TEST_F(Startup, SettingSavedInOneRunIsReadInTheNext) {
+    {
+        harness::Harness h(device("desktop"));
+        startup::Game game(h.runtime());
+        services::SettingsService::save(services::SettingsService::Setting::LOCK_ON, false);
+    }
+    harness::Harness h(device("desktop"));
+    startup::Game game(h.runtime());
+    EXPECT_FALSE(services::SettingsService::get(services::SettingsService::Setting::LOCK_ON, true));
+}
+
+TEST_F(Startup, GarbledSettingsAreSurvivedAndKeptAside) {
+    std::ofstream(documents.path() / "settings.json") << "{\"lockOn\": fal";
+    harness::Harness h(device("desktop"));
+    startup::Game game(h.runtime());
+    h.step(60);
+    EXPECT_EQ(game.scenes().currentSceneName(), "scripts.scenes.title");
+    EXPECT_TRUE(services::SettingsService::get(services::SettingsService::Setting::LOCK_ON, true));
+    int backups = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(documents.path()))
+        backups += entry.path().filename().string().starts_with("settings.corrupt-");
+    EXPECT_EQ(backups, 1);
+}
+
+}  // namespace
