@@ -110,7 +110,7 @@ void Sprite::update(double nowMs) {
     for (long s = std::max(step_ + 1, shown - 2 * cycle); s <= shown; ++s) {
         step_ = s;
         const char* phase = "next";
-        if (s % cycle == 0)
+        if (s % cycle == 0 && s != last)
             phase = "loop";
         else if (bounce && s % cycle == numFrames() - 1)
             phase = "bounce";
