@@ -1,0 +1,33 @@
+#include "scripts/globals.h"
+
+#include <utility>
+
+#include "scripts/utils/log.h"
+
+namespace Globals {
+
+namespace {
+
+ErrorHandler& registeredHandler() {
+    static ErrorHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+bool isDebugOn(bool DebugFlags::*flag) {
+    if (flag == &DebugFlags::fpsMonitor) return debug.fpsMonitor;
+    return debug.enabled && debug.*flag;
+}
+
+void registerErrorHandler(ErrorHandler errorHandler) { registeredHandler() = std::move(errorHandler); }
+
+bool unhandledErrorListener(const UnhandledErrorEvent& event) {
+    if (const auto& handler = registeredHandler()) return handler(event);
+    utils::log.error("An unhandled error has occurred.");
+    utils::log.print(utils::Value{{"name", event.name}, {"message", event.message}, {"stackTrace", event.stackTrace}},
+                     "Error Event");
+    return false;
+}
+
+}  // namespace Globals

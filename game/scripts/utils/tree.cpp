@@ -1,0 +1,119 @@
+#include "scripts/utils/tree.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "scripts/utils/log.h"
+#include "scripts/utils/string.h"
+
+namespace utils {
+
+namespace {
+
+std::string lowerCased(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// The number a text denotes: decimal or hexadecimal, with optional surrounding blanks.
+std::optional<double> parseNumber(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double number = std::strtod(begin, &end);
+    if (end == begin || errno == ERANGE || !std::isfinite(number)) return std::nullopt;
+    while (*end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
+    if (*end != '\0') return std::nullopt;
+    return number;
+}
+
+// The value to store, or nothing (the key then ends up absent).
+std::optional<Value> converted(const Value& value, std::optional<char> typeChar) {
+    if (!value.is_string()) {
+        if (value.is_null()) return std::nullopt;
+        return value;
+    }
+    const auto& text = value.get_ref<const std::string&>();
+    if (!typeChar) return value;
+    switch (*typeChar) {
+        case 'n':
+            if (auto number = parseNumber(text)) return Value(*number);
+            return std::nullopt;
+        case 'j': {
+            Value decoded = Value::parse(text, nullptr, false);
+            if (decoded.is_discarded() || decoded.is_null()) return std::nullopt;
+            return decoded;
+        }
+        case 'b':
+            return Value(lowerCased(text) == "true");
+        default:
+            log.warn(std::string("Unknown typeChar [") + *typeChar + "], defaulting to string.");
+            return value;
+    }
+}
+
+// A part that is absent or holds false: room for a new record.
+bool isVacant(const Value& record, const std::string& part) {
+    const auto found = record.find(part);
+    return found == record.end() || (found->is_boolean() && !found->get<bool>());
+}
+
+}  // namespace
+
+Tree::Tree() : data_(Value::object()) {}
+
+Tree::Tree(Value data) : data_(data.is_object() ? std::move(data) : Value::object()) {}
+
+void Tree::put(std::string_view key, const Value& value, std::string_view delimiter) {
+    std::optional<char> typeChar;
+    std::string_view path = key;
+    if (key.ends_with(']')) {
+        if (key.size() < 3 || key[key.size() - 3] != '[') {
+            log.warn("Tree key [" + std::string(key) + "] has a malformed type suffix; ignored.");
+            return;
+        }
+        typeChar = key[key.size() - 2];
+        path = key.substr(0, key.size() - 3);
+    }
+    const std::vector<std::string> parts = split(path, delimiter);
+    if (parts.empty()) {
+        log.warn("Tree key [" + std::string(key) + "] names no path; ignored.");
+        return;
+    }
+
+    Value* record = &data_;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        if (isVacant(*record, parts[i])) (*record)[parts[i]] = Value::object();
+        record = &(*record)[parts[i]];
+        if (!record->is_object()) {
+            log.warn("Tree key [" + std::string(key) + "] runs through a value that is not a record; ignored.");
+            return;
+        }
+    }
+    if (auto stored = converted(value, typeChar)) {
+        (*record)[parts.back()] = std::move(*stored);
+    } else {
+        record->erase(parts.back());
+    }
+}
+
+const Value* Tree::getPath(std::initializer_list<std::string_view> parts) const {
+    if (parts.size() == 0) return nullptr;
+    const Value* node = &data_;
+    for (const std::string_view part : parts) {
+        if (!node->is_object()) return nullptr;
+        const auto found = node->find(std::string(part));
+        if (found == node->end()) return nullptr;
+        node = &*found;
+    }
+    return node;
+}
+
+void Tree::clear() { data_ = Value::object(); }
+
+}  // namespace utils
