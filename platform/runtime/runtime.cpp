@@ -58,7 +58,8 @@ struct Runtime::Impl {
     std::unique_ptr<Renderer> renderer;
     ContentSize content;
     Viewport viewport;
-    GroupPtr stage = std::make_shared<Group>();
+    Stage stage;
+    DisplayResourcesPtr resources;
 
     Timers timers;
     Transitions transitions;
@@ -124,7 +125,8 @@ struct Runtime::Impl {
         if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
         if (!sdl.renderer) fail("SDL could not make a renderer: ");
         SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_BLEND);
-        renderer = std::make_unique<Renderer>(sdl.renderer, options.resourceRoot);
+        resources = DisplayResources::forRoot(options.resourceRoot);
+        renderer = std::make_unique<Renderer>(sdl.renderer, resources);
         updateViewport();
     }
 
@@ -217,7 +219,8 @@ struct Runtime::Impl {
             timers.update(now);
             transitions.update(now);
             runPosted();
-            renderer->render(*stage, viewport);
+            stage.advanceAnimations(now);
+            renderer->render(*stage.root(), viewport);
             SDL_RenderPresent(sdl.renderer);
         }
     }
@@ -335,15 +338,22 @@ ScreenMetrics Runtime::screen() const {
 }
 
 const Viewport& Runtime::viewport() const { return impl_->viewport; }
-const GroupPtr& Runtime::stage() const { return impl_->stage; }
+Stage& Runtime::stage() { return impl_->stage; }
 Renderer& Runtime::renderer() { return *impl_->renderer; }
+const DisplayResourcesPtr& Runtime::resources() const { return impl_->resources; }
 const std::string& Runtime::resourceRoot() const { return impl_->options.resourceRoot; }
-bool Runtime::saveFrame(const std::string& path) { return impl_->renderer->saveFrame(path); }
+bool Runtime::saveFrame(const std::string& path) {
+    // What a presented target holds is undefined: draw the unchanged display again, unpresented.
+    impl_->renderer->render(*impl_->stage.root(), impl_->viewport);
+    return impl_->renderer->saveFrame(path);
+}
 
 Subscription addSdlEventListener(Runtime& runtime, std::function<void(const SDL_Event&)> listener) {
     return runtime.impl_->sdlSignal.add(
         runtime.impl_->guardedListener<const SDL_Event&>("SDL event listener", std::move(listener)));
 }
+
+SDL_Window* runtimeWindow(Runtime& runtime) { return runtime.impl_->sdl.window; }
 
 std::uint32_t touchCancelledEventType() {
     static const std::uint32_t type = SDL_RegisterEvents(1);

@@ -13,7 +13,8 @@
 #include <string_view>
 
 #include "platform/core/signal.h"
-#include "platform/display/display_object.h"
+#include "platform/display/display_resources.h"
+#include "platform/display/stage.h"
 #include "platform/display/viewport.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/error_event.h"
@@ -23,6 +24,7 @@
 #include "platform/transition/transitions.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace platform {
 
@@ -121,17 +123,21 @@ public:
     ScreenMetrics screen() const;
     const Viewport& viewport() const;
 
-    // The root of the display list, drawn every frame.
-    const GroupPtr& stage() const;
+    // The display list (scene layer and top layer), drawn every frame; sprites move on to the
+    // frame's time just before the draw.
+    Stage& stage();
     Renderer& renderer();
+    // The images and fonts of the resource root, for making texts and images.
+    const DisplayResourcesPtr& resources() const;
     const std::string& resourceRoot() const;
-    // Saves the frame drawn last as a PNG; false (logged) on failure.
+    // Saves the display as the last frame drew it, as a PNG; false (logged) on failure.
     bool saveFrame(const std::string& path);
 
     struct Impl;
 
 private:
     friend Subscription addSdlEventListener(Runtime& runtime, std::function<void(const SDL_Event&)> listener);
+    friend SDL_Window* runtimeWindow(Runtime& runtime);
     std::unique_ptr<Impl> impl_;
 };
 

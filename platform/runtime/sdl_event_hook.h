@@ -8,6 +8,7 @@
 #include "platform/core/signal.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace platform {
 
@@ -16,6 +17,9 @@ class Runtime;
 // Called for every SDL event of a frame's event phase, in registration order. Exceptions reach
 // the unhandled-error hook.
 [[nodiscard]] Subscription addSdlEventListener(Runtime& runtime, std::function<void(const SDL_Event&)> listener);
+
+// The runtime's window, for facilities that map window positions or talk to SDL about it.
+SDL_Window* runtimeWindow(Runtime& runtime);
 
 // A user event of this type cancels a touch: `user.code` is the touch id, as SDL finger events
 // carry it in `fingerId`. SDL has no event of its own for it.

@@ -1,0 +1,102 @@
+#include "platform/runtime/synthetic_events.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/sdl_event_hook.h"
+
+namespace platform {
+
+namespace {
+
+// The touch device synthetic fingers belong to.
+constexpr SDL_TouchID SYNTHETIC_TOUCH_DEVICE = 0x5e57;
+
+void push(SDL_Event& event) {
+    if (SDL_PushEvent(&event) < 0) throw std::runtime_error(std::string("SDL refused an event: ") + SDL_GetError());
+}
+
+}  // namespace
+
+void pushTouch(Runtime& runtime, TouchPhase phase, double x, double y, int id) {
+    SDL_Event event{};
+    if (phase == TouchPhase::cancelled) {
+        event.type = touchCancelledEventType();
+        event.user.windowID = SDL_GetWindowID(runtimeWindow(runtime));
+        event.user.code = id;
+        push(event);
+        return;
+    }
+    const Viewport& v = runtime.viewport();
+    event.type = phase == TouchPhase::began ? SDL_FINGERDOWN : phase == TouchPhase::moved ? SDL_FINGERMOTION : SDL_FINGERUP;
+    event.tfinger.timestamp = SDL_GetTicks();
+    event.tfinger.touchId = SYNTHETIC_TOUCH_DEVICE;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = static_cast<float>((v.offsetX + x * v.scale) / v.pixelWidth);
+    event.tfinger.y = static_cast<float>((v.offsetY + y * v.scale) / v.pixelHeight);
+    event.tfinger.pressure = phase == TouchPhase::ended ? 0.0f : 1.0f;
+    event.tfinger.windowID = SDL_GetWindowID(runtimeWindow(runtime));
+    push(event);
+}
+
+void pushKey(Runtime& runtime, std::string_view keyName, bool down, bool repeat) {
+    const std::string name(keyName);
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) throw std::invalid_argument("no such key: \"" + name + "\"");
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.timestamp = SDL_GetTicks();
+    event.key.windowID = SDL_GetWindowID(runtimeWindow(runtime));
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    push(event);
+}
+
+struct VirtualController::Impl {
+    int deviceIndex = -1;
+    SDL_Joystick* joystick = nullptr;
+};
+
+VirtualController::VirtualController(const std::string& name, int axes, int buttons) : impl_(std::make_unique<Impl>()) {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = static_cast<Uint16>(axes);
+    desc.nbuttons = static_cast<Uint16>(buttons);
+    desc.name = name.c_str();
+    impl_->deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+    if (impl_->deviceIndex < 0) throw std::runtime_error(std::string("SDL could not add a controller: ") + SDL_GetError());
+    impl_->joystick = SDL_JoystickOpen(impl_->deviceIndex);
+    if (!impl_->joystick) {
+        SDL_JoystickDetachVirtual(impl_->deviceIndex);
+        throw std::runtime_error(std::string("SDL could not open the controller: ") + SDL_GetError());
+    }
+}
+
+VirtualController::~VirtualController() {
+    const SDL_JoystickID id = SDL_JoystickInstanceID(impl_->joystick);
+    SDL_JoystickClose(impl_->joystick);
+    // The device index may have moved as other devices came and went.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+}
+
+int VirtualController::instanceId() const { return SDL_JoystickInstanceID(impl_->joystick); }
+
+void VirtualController::setAxis(int axis, double value) {
+    const double clamped = std::clamp(value, -1.0, 1.0);
+    SDL_JoystickSetVirtualAxis(impl_->joystick, axis,
+                               static_cast<Sint16>(std::lround(clamped < 0 ? clamped * 32768 : clamped * 32767)));
+}
+
+void VirtualController::setButton(int button, bool down) {
+    SDL_JoystickSetVirtualButton(impl_->joystick, button, down ? SDL_PRESSED : SDL_RELEASED);
+}
+
+}  // namespace platform
