@@ -60,13 +60,19 @@ public:
     void emit(Args... args) {
         auto state = state_;  // keeps the list alive if the owner is destroyed by a listener
         const std::size_t count = state->entries.size();
-        ++state->depth;
+        // Ends the emission even when a listener throws, so later removals still take effect.
+        struct Depth {
+            State& state;
+            explicit Depth(State& s) : state(s) { ++state.depth; }
+            ~Depth() {
+                if (--state.depth == 0) state.compact();
+            }
+        } depth(*state);
         for (std::size_t i = 0; i < count && i < state->entries.size(); ++i) {
             if (state->entries[i].removed) continue;
             auto listener = state->entries[i].listener;  // a copy: the listener may remove itself
             listener(args...);
         }
-        if (--state->depth == 0) state->compact();
     }
 
     std::size_t size() const {

@@ -11,7 +11,7 @@ std::string backKeyNameFor(const SystemInfo& identity) {
     return "back";
 }
 
-RuntimeInput::RuntimeInput(Runtime& runtime) : input_(runtime.stage(), runtime.viewport()) {
+RuntimeInput::RuntimeInput(Runtime& runtime) : input_(runtime.stage().root(), runtime.viewport()) {
     input_.events().setBackKeyName(backKeyNameFor(runtime.systemInfo()));
     // On a phone an unhandled back key leaves the game; the simulator has no such action.
     if (runtime.systemInfo().platformName == "Android") input_.events().setSystemBackAction([&runtime] { runtime.quit(0); });

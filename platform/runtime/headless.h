@@ -1,6 +1,7 @@
 #pragma once
 // Whether the platform runs without a display, and the SDL set-up that makes that work: the
-// offscreen video driver, the dummy audio driver and the software renderer.
+// offscreen video driver, the dummy audio driver and the software renderer, with controllers
+// heard although the window never has the focus.
 
 namespace platform {
 

@@ -47,7 +47,7 @@ TEST(RuntimeInput, WindowEventsOfAFrameReachListenersAndTheStage) {
         heard.push_back(e.keyName + " " + keyPhaseName(e.phase));
         return false;
     });
-    auto box = runtime.stage()->make<Box>();
+    auto box = runtime.stage().scenes()->make<Box>();
     box->setWidth(1e6);
     box->setHeight(1e6);
     box->addTouchListener([&heard](const TouchEvent& e) {

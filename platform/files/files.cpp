@@ -1,0 +1,236 @@
+#include "platform/files/files.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "platform/files/confined_path.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string systemReason() { return std::strerror(errno); }
+
+std::string describe(Folder folder, std::string_view path) {
+    return "[" + std::string(path) + "] in the " + std::string(folderLabel(folder));
+}
+
+const char* environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+std::string utcStamp(std::int64_t epochSeconds) {
+    const std::time_t time = static_cast<std::time_t>(epochSeconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+}  // namespace
+
+std::string_view folderLabel(Folder folder) {
+    switch (folder) {
+        case Folder::documents: return "documents folder";
+        case Folder::resources: return "resource folder";
+        case Folder::temporary: return "temporary folder";
+    }
+    return "unknown folder";
+}
+
+FolderRoots FolderRoots::standard(const fs::path& resourceRoot) {
+    FolderRoots roots;
+    if (const char* documents = environment("HOGS_DOCUMENTS_ROOT")) {
+        roots.documents = documents;
+    } else if (const char* data = environment("XDG_DATA_HOME")) {
+        roots.documents = fs::path(data) / "hogsworth";
+    } else if (const char* home = environment("HOME")) {
+        roots.documents = fs::path(home) / ".local" / "share" / "hogsworth";
+    } else {
+        roots.documents = fs::current_path() / "hogsworth-data";
+    }
+    const char* resources = environment("HOGS_RESOURCE_ROOT");
+    roots.resources = resources ? fs::path(resources) : resourceRoot;
+    std::error_code error;
+    fs::path temporary = fs::temp_directory_path(error);
+    roots.temporary = (error ? fs::path("/tmp") : temporary) / "hogsworth";
+    return roots;
+}
+
+Files::Files(FolderRoots roots) : roots_(std::move(roots)) {}
+
+const fs::path& Files::root(Folder folder) const {
+    switch (folder) {
+        case Folder::documents: return roots_.documents;
+        case Folder::resources: return roots_.resources;
+        case Folder::temporary: return roots_.temporary;
+    }
+    return roots_.documents;
+}
+
+Result<fs::path> Files::resolve(Folder folder, std::string_view path) const {
+    return resolveInside(root(folder), path, PathTarget::folder, folderLabel(folder));
+}
+
+Result<fs::path> Files::resolveFile(Folder folder, std::string_view path) const {
+    return resolveInside(root(folder), path, PathTarget::file, folderLabel(folder));
+}
+
+bool Files::exists(Folder folder, std::string_view path) const {
+    auto resolved = resolve(folder, path);
+    std::error_code error;
+    return resolved && fs::exists(*resolved, error);
+}
+
+bool Files::isFolder(Folder folder, std::string_view path) const {
+    auto resolved = resolve(folder, path);
+    std::error_code error;
+    return resolved && fs::is_directory(*resolved, error);
+}
+
+Result<std::string> Files::read(Folder folder, std::string_view path) const {
+    auto resolved = resolveFile(folder, path);
+    if (!resolved) return resolved.errorInfo();
+    const int fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const ErrorKind kind = errno == ENOENT ? ErrorKind::notFound : ErrorKind::failed;
+        return failure("Cannot read " + describe(folder, path) + ": " + systemReason(), kind);
+    }
+    std::string content;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            Error error = failure("Cannot read " + describe(folder, path) + ": " + systemReason());
+            ::close(fd);
+            return error;
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+Result<void> Files::writeResolved(const fs::path& target, std::string_view bytes) const {
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    if (error) return failure("Cannot create the folders of [" + target.string() + "]: " + error.message());
+    auto writer = AtomicFileWriter::open(target);
+    if (!writer) return writer.errorInfo();
+    if (auto written = writer->write(bytes); !written) return written;
+    return writer->commit(beforeRename_);
+}
+
+Result<void> Files::write(Folder folder, std::string_view path, std::string_view bytes) const {
+    auto resolved = resolveFile(folder, path);
+    if (!resolved) return resolved.errorInfo();
+    return writeResolved(*resolved, bytes);
+}
+
+Result<void> Files::append(Folder folder, std::string_view path, std::string_view bytes) const {
+    auto resolved = resolveFile(folder, path);
+    if (!resolved) return resolved.errorInfo();
+    std::error_code error;
+    fs::create_directories(resolved->parent_path(), error);
+    if (error) return failure("Cannot create the folders of " + describe(folder, path) + ": " + error.message());
+    const int fd = ::open(resolved->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return failure("Cannot append to " + describe(folder, path) + ": " + systemReason());
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) {
+            Error failed = failure("Cannot append to " + describe(folder, path) + ": " + systemReason());
+            ::close(fd);
+            return failed;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ::close(fd);
+    return {};
+}
+
+Result<void> Files::copy(Folder fromFolder, std::string_view fromPath, Folder toFolder, std::string_view toPath) const {
+    auto target = resolveFile(toFolder, toPath);
+    if (!target) return target.errorInfo();
+    auto content = read(fromFolder, fromPath);
+    if (!content) return content.errorInfo();
+    return writeResolved(*target, *content);
+}
+
+Result<void> Files::createFolders(Folder folder, std::string_view path) const {
+    auto resolved = resolve(folder, path);
+    if (!resolved) return resolved.errorInfo();
+    std::error_code error;
+    fs::create_directories(*resolved, error);
+    if (error) return failure("Cannot create " + describe(folder, path) + ": " + error.message());
+    if (!fs::is_directory(*resolved, error))
+        return failure("Cannot create " + describe(folder, path) + ": a file of that name is in the way");
+    return {};
+}
+
+Result<std::vector<FolderEntry>> Files::list(Folder folder, std::string_view path) const {
+    auto resolved = resolve(folder, path);
+    if (!resolved) return resolved.errorInfo();
+    std::error_code error;
+    fs::directory_iterator it(*resolved, error);
+    if (error) {
+        const ErrorKind kind = error == std::errc::no_such_file_or_directory ? ErrorKind::notFound : ErrorKind::failed;
+        return failure("Cannot list " + describe(folder, path) + ": " + error.message(), kind);
+    }
+    std::vector<FolderEntry> entries;
+    for (const fs::directory_entry& entry : it) {
+        std::error_code kindError;
+        entries.push_back({entry.path().filename().string(), entry.is_directory(kindError)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return entries;
+}
+
+Result<void> Files::remove(Folder folder, std::string_view path) const {
+    auto resolved = resolveFile(folder, path);
+    if (!resolved) return resolved.errorInfo();
+    std::error_code error;
+    fs::remove(*resolved, error);
+    if (error) return failure("Cannot remove " + describe(folder, path) + ": " + error.message());
+    return {};
+}
+
+Result<std::string> Files::keepAside(Folder folder, std::string_view path, std::int64_t epochSeconds) const {
+    auto resolved = resolveFile(folder, path);
+    if (!resolved) return resolved.errorInfo();
+    std::error_code error;
+    if (!fs::exists(*resolved, error))
+        return failure("Cannot keep aside " + describe(folder, path) + ": it does not exist", ErrorKind::notFound);
+
+    const fs::path relative = fs::path(std::string(path)).lexically_normal();
+    const std::string stem = relative.stem().string() + ".corrupt-" + utcStamp(epochSeconds);
+    const std::string extension = relative.extension().string();
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const std::string suffix = attempt == 1 ? "" : "-" + std::to_string(attempt);
+        const fs::path backup = relative.parent_path() / (stem + suffix + extension);
+        const fs::path target = resolved->parent_path() / backup.filename();
+        if (fs::exists(fs::symlink_status(target, error))) continue;
+        // Never replace an earlier backup, even one made between the check and the rename.
+        int renamed = ::renameat2(AT_FDCWD, resolved->c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EEXIST) continue;
+        if (renamed != 0 && errno == EINVAL) renamed = ::rename(resolved->c_str(), target.c_str());
+        if (renamed != 0) return failure("Cannot keep aside " + describe(folder, path) + ": " + systemReason());
+        return backup.generic_string();
+    }
+    return failure("Cannot keep aside " + describe(folder, path) + ": too many backups of that name");
+}
+
+}  // namespace platform

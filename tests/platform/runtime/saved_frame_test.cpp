@@ -1,0 +1,44 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/display/shapes.h"
+#include "testing/harness/harness.h"
+
+using namespace platform;
+
+TEST(SavedFrame, ShowsTheDisplayListWithLetterboxBars) {
+    harness::HarnessOptions options;
+    options.contentArea = [](double, double) { return ContentSize{100, 200}; };  // 200 x 100 shown
+    harness::Harness h(options);
+    h.resizeWindow(400, 300);  // scale 2: 400 x 200 of content, bars of 50 px above and below
+    auto box = h.stage().scenes()->make<Rectangle>(200, 100);
+    box->name = "box";
+    box->setPosition(100, 50);
+    box->setFill(Color{1, 0, 0, 1});
+    h.step();
+    EXPECT_EQ(h.find("box"), box.get());
+    EXPECT_NE(h.describeDisplayList().find("rect \"box\" at 100,50 size 200x100"), std::string::npos);
+
+    const auto path = std::filesystem::temp_directory_path() / "hogs_saved_frame_test.png";
+    ASSERT_TRUE(h.saveFrame(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 400);
+    EXPECT_EQ(shot->h, 300);
+    auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    };
+    EXPECT_EQ(pixel(200, 20), 0x000000);   // bar
+    EXPECT_EQ(pixel(200, 150), 0xff0000);  // content
+    EXPECT_EQ(pixel(5, 60), 0xff0000);
+    EXPECT_EQ(pixel(200, 280), 0x000000);  // bar
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
+}
