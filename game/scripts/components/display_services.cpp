@@ -20,11 +20,33 @@ bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+platform::TouchDispatcher* touchDispatcher = nullptr;
+
 }  // namespace
 
 platform::DisplayResourcesPtr resources() { return runtime().resources(); }
 platform::Transitions& transitions() { return runtime().transitions(); }
 platform::Timers& timers() { return runtime().timers(); }
+
+const platform::Clock& clock() { return runtime().clock(); }
+
+const platform::Files& files() {
+    // Made again when a new runtime brings another resource root.
+    static std::string root;
+    static std::optional<platform::Files> files;
+    if (!files || root != runtime().resourceRoot()) {
+        root = runtime().resourceRoot();
+        files.emplace(platform::FolderRoots::standard(root));
+    }
+    return *files;
+}
+
+void setTouchDispatcher(platform::TouchDispatcher* dispatcher) { touchDispatcher = dispatcher; }
+
+platform::TouchDispatcher& touches() {
+    if (!touchDispatcher) throw std::logic_error("The display toolkit needs the game's touch dispatcher.");
+    return *touchDispatcher;
+}
 
 platform::Stage* stage() {
     platform::Runtime* current = platform::Runtime::current();

@@ -9,6 +9,9 @@
 #include "platform/display/display_resources.h"
 #include "platform/display/image_sheet.h"
 #include "platform/display/stage.h"
+#include "platform/files/files.h"
+#include "platform/input/touch_dispatcher.h"
+#include "platform/runtime/clock.h"
 #include "platform/timer/timers.h"
 #include "platform/transition/transitions.h"
 
@@ -18,8 +21,16 @@ namespace components::services {
 platform::DisplayResourcesPtr resources();
 platform::Transitions& transitions();
 platform::Timers& timers();
+const platform::Clock& clock();
+// The folders of the running runtime's resource root.
+const platform::Files& files();
 // The stage, when a runtime is running.
 platform::Stage* stage();
+
+// The touch dispatcher of the running game's input, which start-up registers (null unregisters);
+// touches() throws std::logic_error when none is registered.
+void setTouchDispatcher(platform::TouchDispatcher* dispatcher);
+platform::TouchDispatcher& touches();
 
 // The file to load for an image path given relative to `directory` (the resource root when
 // unset).
