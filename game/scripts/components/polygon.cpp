@@ -18,12 +18,7 @@ ColorList randomLightColor() {
 
 platform::Fill fillOf(const std::optional<ComponentColor>& color) {
     if (!color) return utils::Color(randomLightColor()).toDisplay();
-    if (const auto* gradient = std::get_if<GradientColor>(&*color)) {
-        GradientColor normalised = *gradient;
-        normalised.color1 = utils::Color(gradient->color1).components();
-        normalised.color2 = utils::Color(gradient->color2).components();
-        return displayGradient(normalised);
-    }
+    if (const auto* gradient = std::get_if<GradientColor>(&*color)) return displayGradient(*gradient);
     return utils::Color(std::get<ColorList>(*color)).toDisplay();
 }
 
