@@ -28,13 +28,14 @@ void Container::removeReferences() {
         if (Container* container = parent->asContainer()) container->removeChild(*this);
         clearParent();
     }
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    // Taken out first: a child letting go of its parent would otherwise change the list walked.
+    std::vector<Child> children = std::move(children_);
+    children_.clear();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (it->component && (it->component->isLayout() || it->component->isComposite()))
             if (Container* container = it->component->asContainer()) container->removeReferences();
         *it = {};
     }
-    children_.clear();
-    children_.shrink_to_fit();
     display.background.reset();
 }
 
