@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "controller_fixture.h"
+#include "platform/input/runtime_input.h"
+#include "testing/harness/harness.h"
 
 namespace {
 
@@ -354,6 +356,43 @@ TEST_F(RecordingLayer, CaptionsAndImagesFollowTheControllerInUse) {
 
     GameController::registerController(GameController::makeDevice("Joystick 1", "Moga Pro HID", 6));
     EXPECT_EQ(getButtonImage(EventType::RIGHT_SHOULDER_BUTTON), "images/buttons/xbox/360_RB.png");
+}
+
+}  // namespace
+
+namespace {
+
+// A gamepad plugged into the platform, under a phone's identity: SDL reports it as an Xbox 360
+// pad in that model's axis order, and the layer maps it so.
+TEST(ControllerThroughThePlatform, AGenericPadIsRecognisedAsAnXbox360Pad) {
+    harness::Harness h({.identity = platform::SystemInfo::profileNamed("android-phone")});
+    platform::RuntimeInput input(h.runtime());
+    utils::Platform::init(ANDROID);
+    GameController::reset();
+    GameController::init({.events = input.input().events(),
+                          .inputDevices = [&input] { return input.input().inputDevices(); }});
+    auto& pad = h.addController("Acme Gamepad");
+    h.step();
+    GameController::detectControllers();
+    ASSERT_EQ(GameController::connectedControllersCount(), 1);
+    EXPECT_EQ(GameController::connectedControllers().begin()->second, GameController::ControllerTypes::XBOX_360);
+
+    std::vector<double> angles;
+    GameController::registerListener("test", EventType::LEFT_JOYSTICK_MOVED, [&](GameController::Payload angle) {
+        angles.push_back(*angle);
+        return false;
+    });
+    pad.setAxis(1, 1.0);  // left stick, straight down
+    h.step();
+    ASSERT_FALSE(angles.empty());
+    EXPECT_NEAR(angles.back(), 90.0, 0.01);
+
+    h.removeController(pad);
+    h.step();
+    GameController::detectControllers();
+    EXPECT_EQ(GameController::connectedControllersCount(), 0);
+    GameController::reset();
+    utils::Platform::init({});
 }
 
 }  // namespace
