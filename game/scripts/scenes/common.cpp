@@ -1,0 +1,150 @@
+#include "scripts/scenes/common.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/scene/scene_manager.h"
+#include "scripts/controls/game_controller.h"
+#include "scripts/utils/log.h"
+#include "scripts/utils/platform.h"
+#include "scripts/utils/uuid.h"
+
+namespace SceneCommon {
+
+namespace {
+
+struct State {
+    std::unique_ptr<Services> services;
+    std::vector<BackHandlePtr> backHandles;
+    // Handlers whose key listener hears keys, oldest first.
+    std::vector<BackHandlePtr> keyListening;
+    platform::Subscription backKey;
+    std::optional<platform::Orientation> lastValidOrientationType;
+    std::map<const platform::Scene*, platform::Subscription> orientationHandlers;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::optional<std::string> backKeyName() {
+    const auto& flags = utils::Platform::flags();
+    if (flags.IS_ANDROID) return "back";
+    if (flags.IS_SIMULATOR) return "deleteBack";
+    return std::nullopt;
+}
+
+// The platform stops offering a key at the first listener that takes it, so the back handlers
+// share one listener that offers it to each of them: the program-wide handler, which takes it
+// on every screen but the title, then does not hide it from the screen's own handler.
+bool offerBackKey(const platform::KeyEvent& event) {
+    const std::vector<BackHandlePtr> listening = state().keyListening;
+    bool handled = false;
+    for (const BackHandlePtr& handle : listening) {
+        if (!handle->keyListening) continue;  // removed meanwhile
+        handled = handle->keyListener(event) || handled;
+    }
+    return handled;
+}
+
+}  // namespace
+
+void init(Services services) {
+    clearAllBackHandlers();
+    State& s = state();
+    s.orientationHandlers.clear();
+    s.backKey.reset();
+    s.services = std::make_unique<Services>(std::move(services));
+    s.lastValidOrientationType = s.services->deviceOrientation;
+    s.backKey = s.services->events.addKeyListener([](platform::KeyEvent& e) { return offerBackKey(e); });
+}
+
+BackHandlePtr addBackHandler(BackAction onBack) {
+    State& s = state();
+    auto handle = std::make_shared<BackHandle>();
+    const std::optional<std::string> backKey = backKeyName();
+    std::weak_ptr<BackHandle> weak = handle;
+
+    if (GameController::isControllerConnected()) {
+        handle->gameControllerId = BACK_ID_PREFIX + utils::UUID::getUUID();
+        GameController::registerListener(
+            *handle->gameControllerId, GameController::EventType::B_BUTTON, [weak, onBack, backKey](GameController::Payload) {
+                const auto self = weak.lock();
+                // The back key raises B too; the key listener answers that press.
+                const bool keyAnswers = self && self->keyListening && backKey &&
+                                        GameController::dispatchingKey() == *backKey;
+                if (!keyAnswers) onBack();
+                return false;  // every live handler hears the B button
+            });
+    }
+
+    if (backKey && s.services) {
+        handle->keyListener = [onBack, key = *backKey](const platform::KeyEvent& event) {
+            if (event.keyName != key || event.phase != platform::KeyPhase::up) return false;
+            return onBack();
+        };
+        handle->registrationTimer = s.services->timers.performWithDelay(0, [weak](const platform::TimerEvent&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->registrationTimer = {};
+            self->keyListening = true;
+            state().keyListening.push_back(self);
+        });
+    }
+
+    s.backHandles.push_back(handle);
+    return handle;
+}
+
+void removeBackHandler(const BackHandlePtr& backHandle) {
+    if (!backHandle) return;
+    State& s = state();
+    std::erase(s.backHandles, backHandle);
+    if (backHandle->gameControllerId) GameController::unregisterId(*backHandle->gameControllerId);
+    if (backHandle->registrationTimer && s.services) s.services->timers.cancel(backHandle->registrationTimer);
+    backHandle->registrationTimer = {};
+    backHandle->keyListening = false;
+    std::erase(s.keyListening, backHandle);
+}
+
+void clearAllBackHandlers() {
+    const std::vector<BackHandlePtr> live = state().backHandles;
+    for (const BackHandlePtr& handle : live) {
+        utils::log.debug("remove old back handle");
+        removeBackHandler(handle);
+    }
+}
+
+std::size_t liveBackHandlerCount() { return state().backHandles.size(); }
+
+BackHandlePtr addProgramBackHandler() {
+    clearAllBackHandlers();
+    return addBackHandler([] {
+        const platform::SceneManager* scenes = state().services ? state().services->scenes : nullptr;
+        return !scenes || scenes->currentSceneName() != TITLE_SCENE;
+    });
+}
+
+bool isValidOrientationChange(platform::Orientation orientation) {
+    using platform::Orientation;
+    if (orientation != Orientation::landscapeLeft && orientation != Orientation::landscapeRight) return false;
+    State& s = state();
+    if (s.lastValidOrientationType == orientation) return false;
+    s.lastValidOrientationType = orientation;
+    return true;
+}
+
+void orientationEnterSceneHandler(platform::Scene& scene) {
+    State& s = state();
+    if (!s.services || !s.services->onOrientation) return;
+    s.orientationHandlers[&scene] = s.services->onOrientation([](platform::Orientation orientation) {
+        platform::SceneManager* scenes = state().services ? state().services->scenes : nullptr;
+        if (isValidOrientationChange(orientation) && scenes) scenes->reloadScene();
+    });
+}
+
+void orientationExitSceneHandler(platform::Scene& scene) { state().orientationHandlers.erase(&scene); }
+
+}  // namespace SceneCommon

@@ -1,0 +1,80 @@
+#pragma once
+// What every screen and overlay shares: back handlers that answer the system back key and the
+// controller's B button, and the reload of a screen when the device turns from one landscape
+// side to the other.
+//
+// Start-up wiring, after GameController::init:
+//   SceneCommon::init({.events = input.events(), .timers = runtime.timers(), .scenes = &sceneManager,
+//                      .onOrientation = [&runtime](auto l) { return runtime.onOrientation(std::move(l)); },
+//                      .deviceOrientation = runtime.orientation()});
+//   SceneCommon::addProgramBackHandler();
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/signal.h"
+#include "platform/input/input_events.h"
+#include "platform/runtime/orientation.h"
+#include "platform/scene/scene.h"
+#include "platform/timer/timers.h"
+
+namespace platform {
+class SceneManager;
+}
+
+namespace SceneCommon {
+
+inline constexpr const char* BACK_ID_PREFIX = "BACK-HANDLER-";
+inline constexpr const char* TITLE_SCENE = "scripts.scenes.title";
+
+struct Services {
+    platform::InputEvents& events;
+    platform::Timers& timers;
+    platform::SceneManager* scenes = nullptr;
+    std::function<platform::Subscription(std::function<void(platform::Orientation)>)> onOrientation;
+    // The device's orientation now: the first accepted landscape side.
+    platform::Orientation deviceOrientation = platform::Orientation::landscapeRight;
+};
+
+// Keeps the services and starts offering the back key to the handlers. Again: a fresh start
+// (every handler ended, every screen's orientation listener dropped).
+void init(Services services);
+
+// Returns true when it dealt with the back action, false to leave the back key to the system.
+using BackAction = std::function<bool()>;
+
+struct BackHandle {
+    // "BACK-HANDLER-" and a fresh identifier, when a controller was connected at the handler's start.
+    std::optional<std::string> gameControllerId;
+    // Where the platform has a back key ("back" on Android, "deleteBack" in the simulator).
+    std::function<bool(const platform::KeyEvent&)> keyListener;
+    // Pending until the key listener starts hearing keys; cleared once it has.
+    platform::TimerHandle registrationTimer;
+    bool keyListening = false;
+};
+using BackHandlePtr = std::shared_ptr<BackHandle>;
+
+// A controller's B button reaches `onBack` only when a controller counts as connected now; the
+// back key from the next timer pass on, so the key event being handled now never reaches it.
+// One press of a back key that is also the controller's B ("back" on Android) runs it once.
+BackHandlePtr addBackHandler(BackAction onBack);
+// Ends a handler; nothing for none or for one already ended.
+void removeBackHandler(const BackHandlePtr& backHandle);
+void clearAllBackHandlers();
+std::size_t liveBackHandlerCount();
+
+// Ends every handler and adds the program-wide one: false on the title scene (the system's own
+// back action follows), true on every other.
+BackHandlePtr addProgramBackHandler();
+
+// True for a change to the other landscape side than the last one accepted, which it then stores;
+// false for the same side or a portrait orientation (the stored side stays).
+bool isValidOrientationChange(platform::Orientation orientation);
+
+// Between a screen's enter and exit events: an accepted change reloads the current scene at once
+// (the platform builds each entry, a reload included, anew for the new screen size).
+void orientationEnterSceneHandler(platform::Scene& scene);
+void orientationExitSceneHandler(platform::Scene& scene);
+
+}  // namespace SceneCommon
