@@ -116,6 +116,9 @@ def check_references(manifest, game_dir):
             ok = name in bases
         elif name.startswith("sounds/") and not os.path.splitext(name)[1]:
             ok = name.rstrip("/") in {f.rsplit("/", 1)[0] for f in folders} | folders
+        elif name.endswith("/"):
+            # A folder that code puts in front of file names: some content must live in it.
+            ok = any(p.startswith(name) for p in paths)
         else:
             ok = name in paths
         if not ok:
