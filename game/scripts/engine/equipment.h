@@ -83,7 +83,8 @@ public:
     ImageInfo getImageInfo() const;
     std::optional<int> getCost() const { return cost; }
     std::optional<std::string> getSlotName() const { return slotName; }
-    const std::string& getName() const { return *name; }
+    // std::bad_optional_access on the empty choice of a slot list, which has no name.
+    const std::string& getName() const { return name.value(); }
     // "Locked" while locked; else the localised name, or the name itself when there is none.
     std::string getDisplayName(const StringLookup& strings) const;
     // The unlock toast's text: "formatted.unlockBasic" filled with the slot type's word and the name.
