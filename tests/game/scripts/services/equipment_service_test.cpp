@@ -45,12 +45,11 @@ protected:
         return std::make_unique<EquipmentService>(hooks);
     }
     platform::Json document() const { return platform::readJsonFile(files_, platform::Folder::documents, "equipment.json").value(); }
-    std::vector<std::string> heard(std::string_view name) {
-        std::vector<std::string> names;
+    // Records the names of the records announced under that event name into heardNames_.
+    void heard(std::string_view name) {
         subscriptions_.push_back(utils::EventBus::shared().registerListener(name, [&names = heardNames_](const utils::EventArgs& args) {
             names.push_back(args.get<EquipmentPtr>(0)->getName());
         }));
-        return {};
     }
     std::size_t count(std::string_view event) const {
         std::size_t n = 0;
