@@ -1,0 +1,16 @@
+#pragma once
+// Golden hair for the head, opens with wave 20 of survival level 1.
+#include <memory>
+
+#include "scripts/engine/accessory.h"
+
+namespace equipment::accessories::player01 {
+
+class GoldHair {
+public:
+    // This module's part of a composition.
+    static void construct(engine::EquipmentFields& record);
+    static std::shared_ptr<engine::Accessory> create(engine::EquipmentFields params = {});
+};
+
+}  // namespace equipment::accessories::player01

@@ -1,0 +1,23 @@
+#include "scripts/equipment/accessories/player01/headband.h"
+
+#include "scripts/engine/composition.h"
+#include "scripts/equipment/accessories/player01/look.h"
+
+namespace equipment::accessories::player01 {
+
+void Headband::construct(engine::EquipmentFields& record) {
+    static const auto SPRITE_INFO = makeLookSpriteInfo({.look = "headband", .walks = false, .frameHeight = 64, .offsetY = -32, .previewWidth = 128, .previewHeight = 64, .previewOffsetX = 0, .previewOffsetY = -96});
+    engine::fillMissing(record.imageName, std::string("headband"));
+    engine::fillMissing(record.slotName, std::string("head"));
+    engine::fillMissing(record.slotType, std::string("accessory"));
+    engine::fillMissing(record.spriteInfo, SPRITE_INFO);
+    engine::Accessory::construct(record);
+    engine::Equipment::construct(record);
+}
+
+// Never built alone: without a name it fails, as a base style only ever serves its variants.
+std::shared_ptr<engine::Accessory> Headband::create(engine::EquipmentFields params) {
+    return engine::compose<engine::Accessory>(std::move(params), {construct});
+}
+
+}  // namespace equipment::accessories::player01

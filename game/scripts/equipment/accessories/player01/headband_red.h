@@ -1,0 +1,16 @@
+#pragma once
+// The headband red: a colour variant of the headband for the head, opens with level 4 of world 2.
+#include <memory>
+
+#include "scripts/engine/accessory.h"
+
+namespace equipment::accessories::player01 {
+
+class HeadbandRed {
+public:
+    // This module's part of a composition.
+    static void construct(engine::EquipmentFields& record);
+    static std::shared_ptr<engine::Accessory> create(engine::EquipmentFields params = {});
+};
+
+}  // namespace equipment::accessories::player01

@@ -1,0 +1,16 @@
+#pragma once
+// A monocle for the face, opens with level 13 of world 1.
+#include <memory>
+
+#include "scripts/engine/accessory.h"
+
+namespace equipment::accessories::player01 {
+
+class Monocle {
+public:
+    // This module's part of a composition.
+    static void construct(engine::EquipmentFields& record);
+    static std::shared_ptr<engine::Accessory> create(engine::EquipmentFields params = {});
+};
+
+}  // namespace equipment::accessories::player01

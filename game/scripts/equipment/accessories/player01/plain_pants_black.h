@@ -1,0 +1,16 @@
+#pragma once
+// The plain pants black: a colour variant of the plain pants for the legs, opens with level 8 of world 2.
+#include <memory>
+
+#include "scripts/engine/accessory.h"
+
+namespace equipment::accessories::player01 {
+
+class PlainPantsBlack {
+public:
+    // This module's part of a composition.
+    static void construct(engine::EquipmentFields& record);
+    static std::shared_ptr<engine::Accessory> create(engine::EquipmentFields params = {});
+};
+
+}  // namespace equipment::accessories::player01

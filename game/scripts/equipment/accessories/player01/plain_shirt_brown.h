@@ -1,0 +1,16 @@
+#pragma once
+// The plain shirt brown: a colour variant of the plain shirt for the chest, owned from the start.
+#include <memory>
+
+#include "scripts/engine/accessory.h"
+
+namespace equipment::accessories::player01 {
+
+class PlainShirtBrown {
+public:
+    // This module's part of a composition.
+    static void construct(engine::EquipmentFields& record);
+    static std::shared_ptr<engine::Accessory> create(engine::EquipmentFields params = {});
+};
+
+}  // namespace equipment::accessories::player01

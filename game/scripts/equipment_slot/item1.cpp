@@ -1,0 +1,19 @@
+#include "scripts/equipment_slot/item1.h"
+
+#include "scripts/engine/composition.h"
+
+namespace equipment_slot {
+
+void Item1::construct(engine::SlotFields& record) {
+    engine::fillMissing(record.name, std::string("item1"));
+    engine::fillMissing(record.slotType, std::string("item"));
+    engine::fillMissing(record.nullable, true);
+    engine::fillMissing(record.unlockInfo, engine::UnlockInfo{.worldIndex = 1, .levelIndex = 7, .purchasedOnUnlock = true, .toast = false});
+}
+
+std::shared_ptr<engine::EquipmentSlot> Item1::create(engine::SlotFields params) {
+    return engine::compose<engine::EquipmentSlot>(std::move(params), {construct, engine::Unlockable::construct,
+                                                                       engine::EquipmentSlot::construct});
+}
+
+}  // namespace equipment_slot
