@@ -2,7 +2,11 @@
 
 #include <chrono>
 
+#include "scripts/components/display_services.h"
+#include "scripts/controls/controller_debug.h"
+#include "scripts/controls/game_controller.h"
 #include "scripts/globals.h"
+#include "scripts/scenes/common.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
 #include "scripts/services/build_settings.h"
@@ -52,8 +56,12 @@ Game::Game(platform::Runtime& runtime)
     loadServices();
 
     // 5.-7. The frame-rate monitor (on Globals.debug.fpsMonitor alone), the controller debug
-    //    display and the screenshot capturer (each with Globals.debug.enabled) start here once
-    //    the debug tools exist; every debug flag is off at start-up.
+    //    display and the screenshot capturer (each with Globals.debug.enabled); every debug flag
+    //    is off at start-up.
+    if (Globals::isDebugOn(&Globals::DebugFlags::controllerInput)) {
+        ControllerDebug::init({.events = input().events(), .touches = input().touches(),
+                               .layer = runtime.stage().top(), .resources = runtime.resources()});
+    }
     // 8. Error handler: ErrorReportingService.errorHandler is registered with
     //    Globals.registerErrorHandler here once the error reporting service exists; until then
     //    Globals.unhandledErrorListener logs and dumps the error and leaves it to the platform.
@@ -70,8 +78,8 @@ Game::Game(platform::Runtime& runtime)
     // 12. Randomness: the one seeding of the shared generator.
     utils::sharedRandom().seed(static_cast<std::uint32_t>(runtime.epochSeconds()));
 
-    // 13. Touch: every finger has a touch id of its own (multitouch), the mouse is touch 1.
-    input_ = std::make_unique<platform::RuntimeInput>(runtime);
+    // 13. Touch: multitouch is always on (the input system came with the platform's services):
+    //     every finger has a touch id of its own, the mouse is touch 1.
 
     // 14. Scene manager: the platform purges every scene that is left once the next is entered.
 
@@ -79,9 +87,20 @@ Game::Game(platform::Runtime& runtime)
     runtime.setUnhandledErrorHandler(
         [](const platform::ErrorEvent& event) { return Globals::unhandledErrorListener(toGameEvent(event)); });
 
-    // 16. Game controllers: GameController.init() is called here once the controller layer exists.
-    // 17. Back key: SceneCommon.clearAllBackHandlers() and one program-wide handler (false on
-    //     the title scene, true elsewhere) are added here once the scene helpers exist.
+    // 16. Game controllers.
+    GameController::init({.events = input().events(),
+                          .inputDevices = [this] { return input().inputDevices(); },
+                          .logAnalyticsEvent = {},
+                          .overlayHost = &runtime});
+
+    // 17. Back key: every earlier handler ends and one program-wide handler answers false on the
+    //     title scene (the system's own back action) and true elsewhere.
+    SceneCommon::init({.events = input().events(),
+                       .timers = runtime.timers(),
+                       .scenes = scenes_.get(),
+                       .onOrientation = [&runtime](auto listener) { return runtime.onOrientation(std::move(listener)); },
+                       .deviceOrientation = runtime.orientation()});
+    SceneCommon::addProgramBackHandler();
 
     // 18. First scene, without an effect.
     scenes_->gotoScene(scenes::SPLASH_SCENE);
@@ -89,7 +108,11 @@ Game::Game(platform::Runtime& runtime)
 
 Game::~Game() {
     runtime_.setUnhandledErrorHandler({});
+    SceneCommon::clearAllBackHandlers();
     scenes_.reset();
+    ControllerDebug::destroy();
+    GameController::reset();
+    components::services::setTouchDispatcher(nullptr);
     utils::FileUtil::setFiles(nullptr);
     // Nothing may keep reading the runtime once it is gone.
     utils::UUID::setEpochSeconds(systemEpochSeconds);
@@ -105,6 +128,8 @@ void Game::loadServices() {
     // the platform's analytics below) the error reporting service and the game controller layer.
     analytics_ = std::make_unique<platform::Analytics>(files_, runtime.clock());
     // Globals need no loading: their switches start off. The physics world is a member.
+    input_ = std::make_unique<platform::RuntimeInput>(runtime);
+    components::services::setTouchDispatcher(&input().touches());
     scenes_ = std::make_unique<platform::SceneManager>(runtime.stage().scenes(), runtime.transitions(),
                                                        runtime.screen().contentWidth, runtime.screen().contentHeight);
     registerScenes();
