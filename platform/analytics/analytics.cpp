@@ -1,6 +1,7 @@
 #include "platform/analytics/analytics.h"
 
-#include <ctime>
+#include "platform/core/utc_time.h"
+
 
 #include "platform/json/json.h"
 
@@ -8,14 +9,7 @@ namespace platform {
 
 namespace {
 
-std::string isoUtc(std::int64_t epochSeconds) {
-    const std::time_t time = static_cast<std::time_t>(epochSeconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
+std::string isoUtc(std::int64_t epochSeconds) { return formatUtc(epochSeconds, "%Y-%m-%dT%H:%M:%SZ"); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/files/files.h"
 
+#include "platform/core/utc_time.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <system_error>
 
 #include "platform/files/confined_path.h"
@@ -29,14 +30,7 @@ const char* environment(const char* name) {
     return value && *value ? value : nullptr;
 }
 
-std::string utcStamp(std::int64_t epochSeconds) {
-    const std::time_t time = static_cast<std::time_t>(epochSeconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return text;
-}
+std::string utcStamp(std::int64_t epochSeconds) { return formatUtc(epochSeconds, "%Y%m%d-%H%M%S"); }
 
 }  // namespace
 
