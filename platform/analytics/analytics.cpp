@@ -1,8 +1,6 @@
 #include "platform/analytics/analytics.h"
 
 #include "platform/core/utc_time.h"
-
-
 #include "platform/json/json.h"
 
 namespace platform {
