@@ -2,11 +2,14 @@
 
 #include <chrono>
 
+#include "platform/display/renderer.h"
+
 #include "scripts/components/display_services.h"
 #include "scripts/controls/controller_debug.h"
 #include "scripts/controls/game_controller.h"
 #include "scripts/globals.h"
 #include "scripts/scenes/common.h"
+#include "scripts/services/analytics.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
 #include "scripts/services/build_settings.h"
@@ -55,21 +58,25 @@ Game::Game(platform::Runtime& runtime)
     // 4. Services, which fix the platform flags and the screen geometry.
     loadServices();
 
-    // 5.-7. The frame-rate monitor (on Globals.debug.fpsMonitor alone), the controller debug
-    //    display and the screenshot capturer (each with Globals.debug.enabled); every debug flag
-    //    is off at start-up.
+    // 5. The frame-rate monitor, on Globals.debug.fpsMonitor alone.
+    if (Globals::debug.fpsMonitor) fpsMonitor_->show();
+    // 6. The controller debug display, with Globals.debug.enabled and controllerInput.
     if (Globals::isDebugOn(&Globals::DebugFlags::controllerInput)) {
         ControllerDebug::init({.events = input().events(), .touches = input().touches(),
                                .layer = runtime.stage().top(), .resources = runtime.resources()});
     }
-    // 8. Error handler: ErrorReportingService.errorHandler is registered with
-    //    Globals.registerErrorHandler here once the error reporting service exists; until then
-    //    Globals.unhandledErrorListener logs and dumps the error and leaves it to the platform.
+    // 7. The screenshot capturer (with Globals.debug.enabled and screenShots) starts here once it
+    //    exists; every debug flag is off at start-up.
+
+    // 8. Error handler.
+    Globals::registerErrorHandler(
+        [this](const Globals::UnhandledErrorEvent& event) { return errorReporting_->errorHandler(event); });
 
     // 9. Analytics, started with the build's key.
     analytics_->start(services::BuildSettings::get(services::BuildSettings::ANALYTICS_KEY));
 
-    // 10. Advertisements: AdsService.init() is called here once the advertisement service exists.
+    // 10. Advertisements.
+    ads_->init();
 
     // 11. Physics: 100 pixels per metre; the platform's world always steps by the time that has
     //     really passed (time step 0). A level's tile map sets its own scale.
@@ -78,8 +85,9 @@ Game::Game(platform::Runtime& runtime)
     // 12. Randomness: the one seeding of the shared generator.
     utils::sharedRandom().seed(static_cast<std::uint32_t>(runtime.epochSeconds()));
 
-    // 13. Touch: multitouch is always on (the input system came with the platform's services):
-    //     every finger has a touch id of its own, the mouse is touch 1.
+    // 13. Touch: every finger has a touch id of its own (multitouch), the mouse is touch 1. The
+    //     input system is made with the services (step 4): the platform's alerts and the ad card
+    //     must hear keys before any game listener does.
 
     // 14. Scene manager: the platform purges every scene that is left once the next is entered.
 
@@ -109,6 +117,15 @@ Game::Game(platform::Runtime& runtime)
 Game::~Game() {
     runtime_.setUnhandledErrorHandler({});
     SceneCommon::clearAllBackHandlers();
+    Globals::registerErrorHandler({});
+    services::AnalyticsService::connect({});
+    services::SoundService::setCurrent(nullptr);
+    services::AdsService::setCurrent(nullptr);
+    serviceUpdates_.reset();
+    fpsMonitor_.reset();
+    errorReporting_.reset();
+    http_.reset();
+    ads_.reset();
     scenes_.reset();
     ControllerDebug::destroy();
     GameController::reset();
@@ -124,18 +141,31 @@ Game::~Game() {
 
 void Game::loadServices() {
     platform::Runtime& runtime = runtime_;
-    // Not built yet, each connected here in this order: the advertisement service, then (after
-    // the platform's analytics below) the error reporting service and the game controller layer.
-    analytics_ = std::make_unique<platform::Analytics>(files_, runtime.clock());
-    // Globals need no loading: their switches start off. The physics world is a member.
+    const platform::SystemInfo& info = runtime.systemInfo();
+    // The input system first: the dialogs and the ad card below take keys before the game.
     input_ = std::make_unique<platform::RuntimeInput>(runtime);
+    dialogs_ = std::make_unique<platform::Dialogs>(runtime, input_->input().events());
+
+    // The advertisement service.
+    interstitials_ = std::make_unique<platform::HouseInterstitials>(runtime, input_->input().events());
+    banner_ = std::make_unique<platform::HouseBanner>(runtime);
+    ads_ = std::make_unique<services::AdsService>(*interstitials_, banner_.get(), info.appVersion);
+    services::AdsService::setCurrent(ads_.get());
+
+    // The platform's analytics service, which the game's analytics service sends through.
+    analytics_ = std::make_unique<platform::Analytics>(files_, runtime.clock());
+
+    // HTTP, polled by the frame loop, and the error reporting service that posts through it;
+    // the game controller layer starts listening in step 16.
+    httpClient_ = std::make_unique<platform::Http>(files_);
+    http_ = std::make_unique<utils::Http>(*httpClient_, runtime.timers(), files_, [&runtime] { return runtime.epochSeconds(); });
+    // Globals need no loading: their switches start off. The physics world is a member.
     components::services::setTouchDispatcher(&input().touches());
     scenes_ = std::make_unique<platform::SceneManager>(runtime.stage().scenes(), runtime.transitions(),
                                                        runtime.screen().contentWidth, runtime.screen().contentHeight);
     registerScenes();
 
     // System services.
-    const platform::SystemInfo& info = runtime.systemInfo();
     utils::Platform::init({info.platformName, info.storeTarget, info.model, info.environment});
     utils::EngineInfo::init(info.build);
     utils::FileUtil::setFiles(&files_);
@@ -143,6 +173,23 @@ void Game::loadServices() {
     utils::UUID::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
     utils::GraphicsUtil::init(runtime.resources(), graphicsDevice(runtime));
     screenUpdates_ = utils::Screen::attach(runtime);
+
+    // Services that read the platform flags and the documents: analytics, sound, debug tools.
+    services::AnalyticsService::connect({analytics_.get(), [this] { return scenes_->currentSceneName(); },
+                                         [&runtime] { return static_cast<double>(runtime.renderer().textureMemoryBytes()); },
+                                         {}});
+    audio_ = std::make_unique<platform::Audio>();
+    if (!audio_->available()) utils::log.warn("Sound is off: " + audio_->unavailableReason());
+    sound_ = std::make_unique<services::SoundService>(*audio_, files_);
+    services::SoundService::setCurrent(sound_.get());
+    fpsMonitor_ = std::make_unique<utils::FpsMonitor>(runtime);
+    errorReporting_ = std::make_unique<services::ErrorReportingService>(services::ErrorReportingService::Connection{
+        *http_, dialogs_->alerts, *scenes_, info,
+        services::BuildSettings::get(services::BuildSettings::ERROR_REPORT_SERVER)});
+    serviceUpdates_ = runtime.onFrame([this](const platform::FrameEvent&) {
+        httpClient_->update();
+        audio_->update();
+    });
     sceneResizes_ = runtime.onOrientation([this](platform::Orientation) {
         const platform::ScreenMetrics s = runtime_.screen();
         scenes_->setContentSize(s.contentWidth, s.contentHeight);

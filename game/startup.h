@@ -4,13 +4,23 @@
 // long as the Game, which must end before its runtime.
 #include <memory>
 
+#include "platform/ads/house_banner.h"
+#include "platform/ads/house_interstitials.h"
 #include "platform/analytics/analytics.h"
+#include "platform/audio/audio.h"
 #include "platform/core/signal.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/files/files.h"
+#include "platform/http/http.h"
 #include "platform/input/runtime_input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene_manager.h"
+#include "scripts/services/ads.h"
+#include "scripts/services/error_reporting.h"
+#include "scripts/services/sound.h"
+#include "scripts/utils/fps.h"
+#include "scripts/utils/http.h"
 
 namespace startup {
 
@@ -28,6 +38,11 @@ public:
     platform::InputSystem& input() { return input_->input(); }
     const platform::Files& files() const { return files_; }
     platform::PhysicsWorld& physics() { return physics_; }
+    services::SoundService& sound() { return *sound_; }
+    utils::Http& http() { return *http_; }
+    services::AdsService& ads() { return *ads_; }
+    platform::Dialogs& dialogs() { return *dialogs_; }
+    utils::FpsMonitor& fpsMonitor() { return *fpsMonitor_; }
 
 private:
     void loadServices();
@@ -39,6 +54,17 @@ private:
     platform::PhysicsWorld physics_;
     std::unique_ptr<platform::SceneManager> scenes_;
     std::unique_ptr<platform::RuntimeInput> input_;
+    std::unique_ptr<platform::Dialogs> dialogs_;
+    std::unique_ptr<platform::HouseInterstitials> interstitials_;
+    std::unique_ptr<platform::HouseBanner> banner_;
+    std::unique_ptr<services::AdsService> ads_;
+    std::unique_ptr<platform::Audio> audio_;
+    std::unique_ptr<services::SoundService> sound_;
+    std::unique_ptr<platform::Http> httpClient_;
+    std::unique_ptr<utils::Http> http_;
+    std::unique_ptr<services::ErrorReportingService> errorReporting_;
+    std::unique_ptr<utils::FpsMonitor> fpsMonitor_;
+    platform::Subscription serviceUpdates_;
     platform::Subscription screenUpdates_, sceneResizes_;
 };
 

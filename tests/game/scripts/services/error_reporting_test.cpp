@@ -1,0 +1,199 @@
+// The error handler end to end: an error escaping a frame of a running game posts the report to
+// a local server, sends the "error" event, shows the alert and, after "Ok", goes to the splash.
+// The report only travels over https; the local server is plain http, which the service accepts
+// only through its test-only switch, and the refusal of http is checked without it.
+#include "scripts/services/error_reporting.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "game/game_folders.h"
+#include "platform/dialogs/alert_panel.h"
+#include "platform/http/local_http_server.h"
+#include "platform/input/runtime_input.h"
+#include "scripts/services/analytics.h"
+#include "scripts/utils/platform.h"
+#include "testing/harness/harness.h"
+
+namespace {
+
+using services::ErrorReportingService;
+using platform::testing::LocalHttpServer;
+using platform::testing::ReceivedRequest;
+using platform::testing::Reply;
+
+struct NamedScene : platform::Scene {};
+
+platform::SystemInfo phone() {
+    platform::SystemInfo info = *platform::SystemInfo::profileNamed("desktop");
+    info.platformName = "Android";
+    info.model = "Nexus 7";
+    info.deviceName = "hogs-phone";
+    info.architecture = "armeabi-v7a";
+    info.platformVersion = "4.4";
+    info.appVersion = "1.2";
+    return info;
+}
+
+struct ErrorFixture : ::testing::Test {
+    explicit ErrorFixture(bool plainHttp = true)
+        : h(),
+          input(h.runtime()),
+          alerts(h.runtime(), input.input().events()),
+          scenes(h.runtime().stage().scenes(), h.runtime().transitions(), 480, 320),
+          http(client, h.runtime().timers(), folders.files(), [] { return std::int64_t{1}; }),
+          service({http, alerts, scenes, system, reportServer.url(""), plainHttp}) {
+        utils::Platform::init({"Android", "google", "Nexus 7", "device"});
+        http.setConsole([](std::string_view) {});
+        for (const char* name : {"scripts.scenes.splash", "scripts.scenes.test"})
+            scenes.registerScene(name, [] { return std::make_unique<NamedScene>(); });
+        scenes.gotoScene("scripts.scenes.test");
+        h.runtime().setUnhandledErrorHandler([this](const platform::ErrorEvent& e) {
+            return service.errorHandler({e.name, e.errorMessage, e.stackTrace});
+        });
+        updates = h.runtime().onFrame([this](const platform::FrameEvent&) { client.update(); });
+        analytics.start("TESTKEY0000000000000");
+        services::AnalyticsService::connect({&analytics, {}, {}, {}});
+    }
+    ~ErrorFixture() override {
+        services::AnalyticsService::connect({});
+        h.runtime().setUnhandledErrorHandler({});
+    }
+
+    // The analytics events logged so far.
+    std::vector<utils::Value> events() const {
+        std::vector<utils::Value> logged;
+        std::istringstream lines(gametest::contentOf(folders.documents() / "analytics.log"));
+        for (std::string line; std::getline(lines, line);) logged.push_back(utils::Value::parse(line));
+        return logged;
+    }
+
+    void failNextFrame(const std::string& message) {
+        h.runtime().post([message] { throw std::runtime_error(message); });
+    }
+    // Steps frames (and waits briefly on the socket) until the condition holds.
+    bool stepUntil(const std::function<bool()>& done, int frames = 300) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            client.waitForActivity(std::chrono::milliseconds(2));
+            h.step();
+        }
+        return done();
+    }
+
+    gametest::GameFolders folders;
+    LocalHttpServer reportServer{[](const ReceivedRequest&) { return Reply{.body = "filed"}; }};
+    platform::SystemInfo system = phone();
+    harness::Harness h;
+    platform::RuntimeInput input;
+    platform::NativeAlerts alerts;
+    platform::SceneManager scenes;
+    platform::Http client{folders.files()};
+    utils::Http http;
+    ErrorReportingService service;
+    platform::Analytics analytics{folders.files(), h.clock()};
+    platform::Subscription updates;
+};
+
+TEST_F(ErrorFixture, AnUnhandledErrorIsReportedAlertedAndEndsAtTheSplash) {
+    failNextFrame("boom");
+    ASSERT_TRUE(stepUntil([&] { return reportServer.requestCount() == 1 && static_cast<bool>(alerts.shown()); }));
+
+    const ReceivedRequest posted = reportServer.requests().at(0);
+    EXPECT_EQ(posted.method, "POST");
+    EXPECT_EQ(posted.path, "/report");
+    EXPECT_EQ(posted.headers.at("content-type"), "application/json");
+    const utils::Value report = utils::Value::parse(posted.body);
+    EXPECT_EQ(report["app"], (utils::Value{{"name", "Hogsworth"}, {"version", "1.2"}}));
+    EXPECT_EQ(report["device"]["model"], "Nexus 7");
+    EXPECT_EQ(report["device"]["name"], "hogs-phone");
+    EXPECT_EQ(report["device"]["architectureId"], "armeabi-v7a");
+    EXPECT_EQ(report["device"]["platformName"], "Android");
+    EXPECT_EQ(report["device"]["platformVersion"], "4.4");
+    EXPECT_FALSE(report["device"].contains("deviceId")) << "the platform gives none";
+    EXPECT_EQ(report["error"]["name"], "unhandledError");
+    EXPECT_EQ(report["error"]["message"], "boom");
+    EXPECT_TRUE(report["error"]["rawStack"].get<std::string>().starts_with("\nstack traceback:\n"));
+
+    const auto logged = events();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0]["event"], "error");
+    EXPECT_EQ(logged[0]["params"]["app"], report["app"].dump());
+    EXPECT_EQ(logged[0]["params"]["error"], report["error"].dump());
+
+    const platform::AlertPanel* panel = alerts.panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->buttonCount(), 1u);
+    EXPECT_EQ(scenes.currentSceneName(), "scripts.scenes.test");
+    h.pressKey("Return");
+    ASSERT_TRUE(stepUntil([&] { return scenes.currentSceneName() == "scripts.scenes.splash"; }));
+    EXPECT_FALSE(service.isAlertShowing());
+    EXPECT_TRUE(stepUntil([&] {
+        const auto& lines = folders.logLines();
+        return std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+                   return l.find("Error reporting post has succeeded.") != std::string::npos;
+               }) != lines.end();
+    }));
+}
+
+TEST_F(ErrorFixture, AFurtherErrorWhileTheAlertShowsIsOnlyLogged) {
+    failNextFrame("first");
+    ASSERT_TRUE(stepUntil([&] { return static_cast<bool>(alerts.shown()) && reportServer.requestCount() == 1; }));
+    failNextFrame("second");
+    h.step(5);
+    EXPECT_EQ(alerts.queued(), 0u);
+    EXPECT_EQ(events().size(), 1u);
+    EXPECT_FALSE(h.runtime().quitRequested()) << "the error counts as handled";
+    stepUntil([] { return false; }, 20);
+    EXPECT_EQ(reportServer.requestCount(), 1u);
+    // Once the alert is answered the next error is reported again.
+    h.pressKey("Return");
+    ASSERT_TRUE(stepUntil([&] { return !service.isAlertShowing(); }));
+    failNextFrame("third");
+    ASSERT_TRUE(stepUntil([&] { return reportServer.requestCount() == 2; }));
+}
+
+TEST_F(ErrorFixture, ABareStackTraceIsDroppedSilently) {
+    EXPECT_TRUE(service.errorHandler({"unhandledError", "x", "\nstack traceback:"}));
+    EXPECT_FALSE(alerts.shown());
+    EXPECT_TRUE(events().empty());
+}
+
+TEST_F(ErrorFixture, OnWindowsThePlatformShowsItsOwnError) {
+    system.platformName = "Win";
+    EXPECT_FALSE(service.errorHandler({"unhandledError", "x", "\nstack traceback:\n\tframe"}));
+    EXPECT_FALSE(alerts.shown());
+}
+
+TEST(ErrorReportEndpoint, OnlyHttpsUnlessTheTestSwitchIsOn) {
+    struct Case {
+        const char* server;
+        bool plainHttpAllowed;
+        std::optional<std::string> endpoint;
+    } cases[] = {
+        {"", false, std::nullopt},
+        {"", true, std::nullopt},
+        {"http://reports.example.org", false, std::nullopt},
+        {"ftp://reports.example.org", true, std::nullopt},
+        {"https://reports.example.org", false, "https://reports.example.org/report"},
+        {"https://reports.example.org/", false, "https://reports.example.org/report"},
+        {"http://127.0.0.1:8080", true, "http://127.0.0.1:8080/report"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorReportingService::endpoint(c.server, c.plainHttpAllowed), c.endpoint) << c.server;
+}
+
+struct PlainServerFixture : ErrorFixture {
+    PlainServerFixture() : ErrorFixture(false) {}
+};
+
+TEST_F(PlainServerFixture, APlainHttpServerGetsNoReportButThePlayerStillSeesTheAlert) {
+    failNextFrame("boom");
+    ASSERT_TRUE(stepUntil([&] { return static_cast<bool>(alerts.shown()); }));
+    stepUntil([] { return false; }, 20);
+    EXPECT_EQ(reportServer.requestCount(), 0u);
+    EXPECT_EQ(events().size(), 1u);
+}
+
+}  // namespace
