@@ -94,6 +94,9 @@ struct Renderer::Impl final : DrawContext {
     // one is in force.
     std::vector<SDL_Rect> clips;
     BlendMode blend = BlendMode::normal;
+    // The software renderer fills untextured rectangles with ordinary blending whatever mode is
+    // asked, so additive fills go through this white pixel, whose own mode is honoured.
+    SDL_Texture* whitePixel = nullptr;
 
     Impl(SDL_Renderer* r, DisplayResourcesPtr res) : sdl(r), resources(std::move(res)) {}
 
@@ -103,6 +106,8 @@ struct Renderer::Impl final : DrawContext {
         for (auto& [k, t] : images)
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
+        if (whitePixel) SDL_DestroyTexture(whitePixel);
+        whitePixel = nullptr;
         images.clear();
         texts.clear();
     }
@@ -157,6 +162,24 @@ struct Renderer::Impl final : DrawContext {
 
     void setBlendMode(BlendMode mode) override { blend = mode; }
 
+    // The texture plain fills are drawn with: none, or for additive blending the white pixel
+    // spread over the vertices.
+    SDL_Texture* plainFillTexture() {
+        if (blend == BlendMode::normal) return nullptr;
+        if (!whitePixel) {
+            const std::uint32_t white = 0xffffffff;
+            whitePixel = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            if (!whitePixel) return nullptr;
+            SDL_UpdateTexture(whitePixel, nullptr, &white, 4);
+        }
+        Rect box;
+        for (const SDL_Vertex& v : vertices) box.include(Point{v.position.x, v.position.y});
+        const double w = std::max(box.width(), 1e-6), h = std::max(box.height(), 1e-6);
+        for (SDL_Vertex& v : vertices)
+            v.tex_coord = {static_cast<float>((v.position.x - box.xMin) / w), static_cast<float>((v.position.y - box.yMin) / h)};
+        return whitePixel;
+    }
+
     void drawTriangles(SDL_Texture* texture) {
         if (vertices.empty() || clippedAway()) return;
         if (texture)
@@ -179,7 +202,7 @@ struct Renderer::Impl final : DrawContext {
         } else {
             indices = triangulate(outline);
         }
-        drawTriangles(nullptr);
+        drawTriangles(plainFillTexture());
     }
 
     void strokeShape(std::span<const Point> points, bool closed, const Color& color, double width,
@@ -191,7 +214,7 @@ struct Renderer::Impl final : DrawContext {
         vertices.clear();
         indices.clear();
         for (const Point& p : triangles) vertices.push_back({toPoint(m, p), c, {0, 0}});
-        drawTriangles(nullptr);
+        drawTriangles(plainFillTexture());
     }
 
     // Draws `src` (texture pixels) of the texture over `box` (local units).

@@ -176,6 +176,28 @@ TEST_F(ClipRendering, NestedClipsShowOnlyWhereBothDoAndLetGoAfter) {
     EXPECT_TRUE(near(at(189, 99), GREEN));
 }
 
+TEST_F(ClipRendering, MaskedObjectsClipInsideAndKeepTheClipAroundThem) {
+    // A masked group holding its own clip window (content 20..40 x 25..35) and a rectangle
+    // wider than both windows, then, after the masked group, another wide rectangle in the clip.
+    auto masked = clip->make<Group>();
+    masked->setMask(Mask{.file = "images/white.png", .xScale = 20, .yScale = 20});
+    auto window = masked->make<ClipGroup>(20, 10);
+    window->setPosition(10, 5);
+    window->make<Rectangle>(200, 200)->setFill(Color{1, 0, 0});
+    auto after = clip->make<Rectangle>(200, 4);
+    after->setPosition(30, 18);
+    after->setFill(Color{0, 0, 1});
+    render();
+    EXPECT_TRUE(near(at(41, 51), RED));
+    EXPECT_TRUE(near(at(79, 69), RED));
+    EXPECT_TRUE(near(at(81, 60), BLACK));
+    EXPECT_TRUE(near(at(60, 71), BLACK));
+    EXPECT_TRUE(near(at(100, 76), BLUE));
+    EXPECT_TRUE(near(at(139, 76), BLUE));
+    EXPECT_TRUE(near(at(141, 76), BLACK));
+    EXPECT_TRUE(near(at(19, 76), BLACK));
+}
+
 TEST_F(ClipRendering, ATurnedGroupCutsShapesToItsTurnedRectangle) {
     // 40 x 40 turned 45 degrees about its centre at content (50, 25): a diamond.
     auto turned = stage->make<ClipGroup>(40, 40);
