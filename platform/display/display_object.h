@@ -189,6 +189,12 @@ public:
     Rect localBounds() const override;
     // Groups are hit only through their children.
     bool hitTest(Point) const override { return false; }
+    // False where the group hides what it holds (a clipping group outside its rectangle), so
+    // touches there pass its children by.
+    virtual bool childrenTouchableAt(Point local) const {
+        (void)local;
+        return true;
+    }
 
     void draw(DrawContext& context, const Affine& transform, double alpha) const override;
     void advanceAnimations(double nowMs) override;

@@ -12,6 +12,10 @@ namespace platform {
 class DisplayObject;
 class Text;
 
+// How what is drawn combines with what lies beneath: over it by its opacity, or added to it
+// (light that brightens, for sparks and glows).
+enum class BlendMode { normal, additive };
+
 // All coordinates are the object's local ones; `transform` maps them to content units.
 class DrawContext {
 public:
@@ -28,6 +32,16 @@ public:
     virtual void drawText(const Text& text, const Affine& transform, double alpha) = 0;
     // Draws the object, which has a mask, clipped by it.
     virtual void drawMasked(const DisplayObject& object, const Affine& transform, double alpha) = 0;
+
+    // Until the matching pop, nothing shows outside `box` (local units) nor outside any clip
+    // pushed before it. Contexts that draw nothing need not clip.
+    virtual void pushClipRect(const Rect& box, const Affine& transform) {
+        (void)box;
+        (void)transform;
+    }
+    virtual void popClipRect() {}
+    // Applies to everything drawn after it; the one who sets it sets normal back when done.
+    virtual void setBlendMode(BlendMode mode) { (void)mode; }
 };
 
 }  // namespace platform

@@ -40,6 +40,22 @@ Color colorAt(const Fill& fill, const Rect& box, Point p) {
     return mix(g.color1, g.color2, (p.y - box.yMin) / h);  // "down"
 }
 
+SDL_BlendMode toSdl(BlendMode mode) { return mode == BlendMode::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// The pixels whose centres lie in `r` (pixel units).
+SDL_Rect pixelsCovering(const Rect& r) {
+    if (r.empty()) return {0, 0, 0, 0};
+    const auto x0 = static_cast<int>(std::lround(r.xMin)), y0 = static_cast<int>(std::lround(r.yMin));
+    const auto x1 = static_cast<int>(std::lround(r.xMax)), y1 = static_cast<int>(std::lround(r.yMax));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 SDL_FPoint toPoint(const Affine& m, Point p) {
     const Point q = m.apply(p);
     return {static_cast<float>(q.x), static_cast<float>(q.y)};
@@ -74,6 +90,13 @@ struct Renderer::Impl final : DrawContext {
     std::uint64_t frame = 0;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    // Pixel rectangles of the current target, each already cut to the one before it; the last
+    // one is in force.
+    std::vector<SDL_Rect> clips;
+    BlendMode blend = BlendMode::normal;
+    // The software renderer fills untextured rectangles with ordinary blending whatever mode is
+    // asked, so additive fills go through this white pixel, whose own mode is honoured.
+    SDL_Texture* whitePixel = nullptr;
 
     Impl(SDL_Renderer* r, DisplayResourcesPtr res) : sdl(r), resources(std::move(res)) {}
 
@@ -83,6 +106,8 @@ struct Renderer::Impl final : DrawContext {
         for (auto& [k, t] : images)
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
+        if (whitePixel) SDL_DestroyTexture(whitePixel);
+        whitePixel = nullptr;
         images.clear();
         texts.clear();
     }
@@ -111,8 +136,56 @@ struct Renderer::Impl final : DrawContext {
         return it->second.texture ? &it->second : nullptr;
     }
 
+    // A clip of no pixels: nothing needs drawing (and some renderers read an empty clip as none).
+    bool clippedAway() const { return !clips.empty() && (clips.back().w == 0 || clips.back().h == 0); }
+
+    void applyClip() {
+        if (clips.empty())
+            SDL_RenderSetClipRect(sdl, nullptr);
+        else
+            SDL_RenderSetClipRect(sdl, &clips.back());
+    }
+
+    void pushClipRect(const Rect& box, const Affine& transform) override {
+        // SDL clips to pixel rectangles: a turned box clips to the pixels around it.
+        SDL_Rect r = pixelsCovering((toPixels * transform).apply(box));
+        if (!clips.empty()) r = intersection(r, clips.back());
+        clips.push_back(r);
+        applyClip();
+    }
+
+    void popClipRect() override {
+        if (clips.empty()) return;
+        clips.pop_back();
+        applyClip();
+    }
+
+    void setBlendMode(BlendMode mode) override { blend = mode; }
+
+    // The texture plain fills are drawn with: none, or for additive blending the white pixel
+    // spread over the vertices.
+    SDL_Texture* plainFillTexture() {
+        if (blend == BlendMode::normal) return nullptr;
+        if (!whitePixel) {
+            const std::uint32_t white = 0xffffffff;
+            whitePixel = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            if (!whitePixel) return nullptr;
+            SDL_UpdateTexture(whitePixel, nullptr, &white, 4);
+        }
+        Rect box;
+        for (const SDL_Vertex& v : vertices) box.include(Point{v.position.x, v.position.y});
+        const double w = std::max(box.width(), 1e-6), h = std::max(box.height(), 1e-6);
+        for (SDL_Vertex& v : vertices)
+            v.tex_coord = {static_cast<float>((v.position.x - box.xMin) / w), static_cast<float>((v.position.y - box.yMin) / h)};
+        return whitePixel;
+    }
+
     void drawTriangles(SDL_Texture* texture) {
-        if (vertices.empty()) return;
+        if (vertices.empty() || clippedAway()) return;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, toSdl(blend));
+        else
+            SDL_SetRenderDrawBlendMode(sdl, toSdl(blend));
         SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     }
@@ -129,7 +202,7 @@ struct Renderer::Impl final : DrawContext {
         } else {
             indices = triangulate(outline);
         }
-        drawTriangles(nullptr);
+        drawTriangles(plainFillTexture());
     }
 
     void strokeShape(std::span<const Point> points, bool closed, const Color& color, double width,
@@ -141,7 +214,7 @@ struct Renderer::Impl final : DrawContext {
         vertices.clear();
         indices.clear();
         for (const Point& p : triangles) vertices.push_back({toPoint(m, p), c, {0, 0}});
-        drawTriangles(nullptr);
+        drawTriangles(plainFillTexture());
     }
 
     // Draws `src` (texture pixels) of the texture over `box` (local units).
@@ -156,7 +229,9 @@ struct Renderer::Impl final : DrawContext {
         const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
         const bool orthogonal = std::abs(m.a * m.c + m.b * m.d) <= 1e-9 * std::max(1.0, sx * sy);
         if (uniform && orthogonal) {
+            if (clippedAway()) return;
             // Scale, turn and mirror without shearing: the renderer's own copy does it fastest.
+            SDL_SetTextureBlendMode(tex.texture, toSdl(blend));
             SDL_SetTextureColorMod(tex.texture, colors[0].r, colors[0].g, colors[0].b);
             SDL_SetTextureAlphaMod(tex.texture, colors[0].a);
             const SDL_Rect s{static_cast<int>(std::lround(src.xMin)), static_cast<int>(std::lround(src.yMin)),
@@ -270,10 +345,12 @@ struct Renderer::Impl final : DrawContext {
         const Rect covered = toMask.apply(Rect{-mw / 2, -mh / 2, mw / 2, mh / 2});
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(sdl, &outW, &outH);
-        const int x0 = std::max(0, static_cast<int>(std::floor(covered.xMin)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(covered.yMin)));
-        const int x1 = std::min(outW, static_cast<int>(std::ceil(covered.xMax)));
-        const int y1 = std::min(outH, static_cast<int>(std::ceil(covered.yMax)));
+        // Only what the clip lets through needs masking.
+        const SDL_Rect shown = clips.empty() ? SDL_Rect{0, 0, outW, outH} : intersection(clips.back(), {0, 0, outW, outH});
+        const int x0 = std::max(shown.x, static_cast<int>(std::floor(covered.xMin)));
+        const int y0 = std::max(shown.y, static_cast<int>(std::floor(covered.yMin)));
+        const int x1 = std::min(shown.x + shown.w, static_cast<int>(std::ceil(covered.xMax)));
+        const int y1 = std::min(shown.y + shown.h, static_cast<int>(std::ceil(covered.yMax)));
         if (x1 <= x0 || y1 <= y0 || toMask.determinant() == 0.0) return;
         const int w = x1 - x0, h = y1 - y0;
 
@@ -286,7 +363,12 @@ struct Renderer::Impl final : DrawContext {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
         SDL_Texture* previous = SDL_GetRenderTarget(sdl);
         const Affine savedToPixels = toPixels;
+        // The scratch target lies within the clip already; clips the object pushes start afresh
+        // in its pixels.
+        std::vector<SDL_Rect> savedClips = std::move(clips);
+        clips.clear();
         SDL_SetRenderTarget(sdl, scratch);
+        applyClip();
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
         SDL_RenderClear(sdl);
@@ -295,6 +377,8 @@ struct Renderer::Impl final : DrawContext {
         SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
         toPixels = savedToPixels;
         SDL_SetRenderTarget(sdl, previous);
+        clips = std::move(savedClips);
+        applyClip();
         SDL_DestroyTexture(scratch);
 
         // ... then scale each pixel's opacity by the mask's coverage there. Blending onto a clear
@@ -351,6 +435,9 @@ void Renderer::render(const Group& root, const Viewport& viewport) {
     ++r.frame;
     r.toPixels = Affine{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
     r.textScale = viewport.scale;
+    r.clips.clear();
+    r.blend = BlendMode::normal;
+    r.applyClip();
     SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 255);
     SDL_RenderClear(r.sdl);
     SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_BLEND);

@@ -136,7 +136,7 @@ Rect ParticleEmitter::localBounds() const {
 }
 
 void ParticleEmitter::draw(DrawContext& context, const Affine& transform, double alpha) const {
-    // Drawn with ordinary blending; additive parameters (isAdditive) need the renderer's support.
+    if (params_.isAdditive()) context.setBlendMode(BlendMode::additive);
     for (const Particle& p : particles_) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const Affine at = transform * Affine::translateRotateScale(p.position.x, p.position.y, p.rotation, 1, 1);
@@ -149,6 +149,7 @@ void ParticleEmitter::draw(DrawContext& context, const Affine& transform, double
             context.drawImage(params_.textureFileName, Rect{}, box, tint, at, alpha);
         }
     }
+    if (params_.isAdditive()) context.setBlendMode(BlendMode::normal);
 }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #pragma once
 // A particle emitter in the display list: particles are born at its position (within the source
 // variance), live their lifespan and are drawn as textured squares tinted by their colour, in the
-// emitter's own coordinates, so moving the emitter moves them all. It emits from the moment it is
-// made until its duration runs out or stop() is called; the particles alive then live on.
+// emitter's own coordinates, so moving the emitter moves them all. Additive parameters
+// (isAdditive) add the particles' light to what lies beneath, so overlapping sparks glow. It
+// emits from the moment it is made until its duration runs out or stop() is called; the
+// particles alive then live on.
 //
 // Time comes from outside: the stage's advanceAnimations, or update(nowMs) from the owner. The
 // first update only sets the clock; a longer gap than MAX_PARTICLE_STEP_MS counts as that much.

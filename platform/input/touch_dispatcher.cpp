@@ -13,6 +13,7 @@ bool hidden(const DisplayObject& object) {
 // Appends the objects under `local` (a point in `group`'s coordinates) in the order they hear
 // the touch: top first, a group after its hit children. True when anything in the group was hit.
 bool collectHits(const Group& group, Point local, std::vector<DisplayObjectPtr>& out) {
+    if (!group.childrenTouchableAt(local)) return false;
     bool hit = false;
     const auto& children = group.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -2,6 +2,7 @@
 // Routes touches in content coordinates through the display list. A touch is offered to the
 // objects under it from the top down; a group hears it after the children it holds that lie
 // under the touch, before anything beneath the group. Each object hears a touch at most once.
+// A group that hides its children at the touch (Group::childrenTouchableAt) is not searched there.
 // The first object whose listeners claim the touch stops it. A touch that no object claims goes
 // to the global touch listeners (whole-screen gestures).
 #include <map>

@@ -1,10 +1,12 @@
 #pragma once
 // A group that shows its children only inside its own rectangle, from its origin (0, 0) to
-// (clipWidth, clipHeight) in its coordinates. Clipping happens at draw time by cutting what the
-// children draw down to the rectangle: shapes and strokes exactly; images and sprites exactly
-// while they are not turned against the group, else whole when they overlap it; texts and masked
-// objects are drawn whole when they overlap the rectangle and skipped when they lie outside it.
-// Touches are not clipped: the touch dispatcher still finds children outside the rectangle.
+// (clipWidth, clipHeight) in its coordinates, and lets touches reach them only there.
+//
+// The draw context clips everything the children draw to the rectangle's pixels, exactly while
+// the group's edges run along the screen's axes (any scale, mirroring or quarter turns). Turned
+// by another angle (itself or through a parent), the renderer can only clip to the pixels around
+// the rectangle; the group then also cuts shapes, strokes and the images not turned against it
+// to the rectangle itself, while texts, masked objects and turned images are cut at those pixels.
 #include "platform/display/display_object.h"
 #include "platform/display/display_resources.h"
 
@@ -24,11 +26,13 @@ public:
     }
     Rect clipRect() const { return {0, 0, clipWidth_, clipHeight_}; }
 
-    // Whole-file images can be cut only when their pixel size is known: give the images' store.
+    // When turned, whole-file images are cut at the rectangle only when their pixel size is
+    // known: give the images' store.
     void setResources(DisplayResourcesPtr resources) { resources_ = std::move(resources); }
 
     // What the children cover, cut to the rectangle.
     Rect localBounds() const override;
+    bool childrenTouchableAt(Point local) const override { return clipRect().contains(local); }
     void draw(DrawContext& context, const Affine& transform, double alpha) const override;
 
 private:

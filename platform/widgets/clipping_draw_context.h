@@ -1,6 +1,9 @@
 #pragma once
-// A draw context that cuts everything drawn through it to a convex region before handing it on
-// to another context. Used by ClipGroup; the region is given in content units.
+// A draw context that cuts what is drawn through it to a convex region before handing it on to
+// another context: shapes and strokes exactly, images exactly while they are not turned against
+// the region; texts and masked objects are passed on whole when they overlap it and dropped when
+// they lie outside. ClipGroup uses it where the renderer's pixel-rectangle clip is not exact (a
+// turned group); the region is given in content units.
 #include <array>
 #include <functional>
 #include <optional>
@@ -32,6 +35,10 @@ public:
                    const Affine& transform, double alpha) override;
     void drawText(const Text& text, const Affine& transform, double alpha) override;
     void drawMasked(const DisplayObject& object, const Affine& transform, double alpha) override;
+    // Clips and blending are the inner context's.
+    void pushClipRect(const Rect& box, const Affine& transform) override { inner_.pushClipRect(box, transform); }
+    void popClipRect() override { inner_.popClipRect(); }
+    void setBlendMode(BlendMode mode) override { inner_.setBlendMode(mode); }
 
 private:
     enum class Overlap { outside, inside, partial };

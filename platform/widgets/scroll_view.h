@@ -69,7 +69,7 @@ struct ScrollViewOptions {
     bool isLocked = false;
     double friction = SCROLL_DEFAULT_FRICTION;
     std::function<void(const ScrollEvent&)> listener;
-    // Lets whole-file images be cut exactly at the edges; without it they show whole there.
+    // Lets whole-file images be cut exactly at the edges of a turned view (see ClipGroup).
     DisplayResourcesPtr resources;
 };
 

@@ -239,6 +239,32 @@ TEST_F(ScrollFixture, TheScrollBarShowsWhileScrollingUnlessHiddenOrAlwaysShown) 
     EXPECT_FALSE(view->isScrollBarShown());
 }
 
+TEST_F(ScrollFixture, ContentScrolledOutOfTheViewCannotBeTouched) {
+    make();
+    // Rows 20 high; the view shows content 0..100 at rest, row 5 (100..120) lies below it.
+    std::vector<int> touched;
+    for (int row = 0; row < 10; ++row) {
+        auto r = std::make_shared<Rectangle>(200, 20);
+        r->setPosition(100, row * 20 + 10);
+        r->addTouchListener([&touched, row](const TouchEvent& e) {
+            if (e.phase == TouchPhase::began) touched.push_back(row);
+            return true;
+        });
+        view->insert(r);
+    }
+    Finger finger(touches, clock);
+    EXPECT_FALSE(finger.down(150, 160));  // row 5, just below the view
+    finger.up(150, 160);
+    EXPECT_TRUE(finger.down(150, 140));  // row 4, inside
+    finger.up(150, 140);
+    view->setContentPosition(0, -60);  // rows 3..7 show; rows 0..2 lie above the view
+    EXPECT_FALSE(finger.down(150, 45));
+    finger.up(150, 45);
+    EXPECT_TRUE(finger.down(150, 55));
+    finger.up(150, 55);
+    EXPECT_EQ(touched, (std::vector<int>{4, 3}));
+}
+
 TEST(ScrollView, RefusesAnEmptySizeOrAFrictionOutsideZeroToOne) {
     GroupPtr root = std::make_shared<Group>();
     TouchDispatcher touches(root);
