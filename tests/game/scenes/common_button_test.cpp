@@ -98,6 +98,39 @@ TEST_F(CommonButtonTest, BuiltFromTheDefaultsAndTheParams) {
     EXPECT_FALSE(disabled->isEnabled());
 }
 
+TEST_F(CommonButtonTest, AScreenOfButtonsNavigatedByKeyboardAndController) {
+    struct Case {
+        const char* name;
+        bool controller;
+        std::vector<std::string> keys;
+    };
+    for (const Case& c : {Case{"keyboard", false, {"down", "down", "up", "enter"}},
+                          Case{"controller", true, {"down", "down", "up", "buttonA"}}}) {
+        SCOPED_TRACE(c.name);
+        if (c.controller) {
+            startWithController();
+        } else {
+            start(DESKTOP);
+            controls::FocusManager::setKeyEvents(&events);
+        }
+        std::vector<std::string> released;
+        std::vector<controls::ButtonPtr> buttons;
+        auto manager = controls::FocusManager::create();
+        for (const char* caption : {"Play", "Options", "Credits"}) {
+            buttons.push_back(SceneCommon::renderCommonButton({.caption = caption, .listener = [&released, caption] {
+                                                                   released.push_back(caption);
+                                                               }}));
+            manager->insert(buttons.back());
+        }
+        for (const std::string& key : c.keys) release(key);
+        EXPECT_EQ(released, std::vector<std::string>{"Options"});
+        EXPECT_TRUE(buttons[1]->display.highlight->isVisible());
+        EXPECT_FALSE(buttons[0]->display.highlight->isVisible());
+        manager->destroy();
+        for (const auto& b : buttons) b->destroy();
+    }
+}
+
 TEST_F(CommonButtonTest, ScreenOfButtonsInEachLook) {
     start(ANDROID);
     plugIn("Joystick 1", "OUYA Game Controller");
