@@ -6,6 +6,7 @@
 
 #include "scripts/components/display_services.h"
 #include "scripts/controls/controller_debug.h"
+#include "scripts/controls/focus_manager.h"
 #include "scripts/controls/game_controller.h"
 #include "scripts/globals.h"
 #include "scripts/scenes/common.h"
@@ -130,6 +131,7 @@ Game::~Game() {
     ControllerDebug::destroy();
     GameController::reset();
     components::services::setTouchDispatcher(nullptr);
+    controls::FocusManager::setKeyEvents(nullptr);
     utils::FileUtil::setFiles(nullptr);
     // Nothing may keep reading the runtime once it is gone.
     utils::UUID::setEpochSeconds(systemEpochSeconds);
@@ -161,6 +163,7 @@ void Game::loadServices() {
     http_ = std::make_unique<utils::Http>(*httpClient_, runtime.timers(), files_, [&runtime] { return runtime.epochSeconds(); });
     // Globals need no loading: their switches start off. The physics world is a member.
     components::services::setTouchDispatcher(&input().touches());
+    controls::FocusManager::setKeyEvents(&input().events());
     scenes_ = std::make_unique<platform::SceneManager>(runtime.stage().scenes(), runtime.transitions(),
                                                        runtime.screen().contentWidth, runtime.screen().contentHeight);
     registerScenes();

@@ -2,8 +2,8 @@
 
 #include "scripts/components/assertion.h"
 #include "scripts/components/display_services.h"
+#include "scripts/services/sound.h"
 #include "scripts/utils/fonts.h"
-#include "scripts/utils/random.h"
 
 namespace controls {
 
@@ -41,11 +41,15 @@ std::shared_ptr<components::Image> makeBackground(const ButtonBackgrounds& backg
 void setButtonSoundPlayer(SoundPlayer player) { soundPlayer() = std::move(player); }
 
 void playButtonSound(int soundId) {
-    if (soundPlayer()) soundPlayer()(soundId);
+    if (soundPlayer()) {
+        soundPlayer()(soundId);
+    } else if (auto* sound = services::SoundService::current()) {
+        sound->play(soundId);
+    }
 }
 
 int chooseButtonPressSound() {
-    return utils::sharedRandom().between(0, 1) == 0 ? BUTTON_PRESS_SOUND : BUTTON_PRESS1_SOUND;
+    return services::SoundService::chooseRandom({services::SoundService::BUTTON_PRESS, services::SoundService::BUTTON_PRESS1});
 }
 
 std::shared_ptr<Button> Button::create(ButtonParams* params) {

@@ -185,15 +185,11 @@ private:
 
 using ButtonPtr = std::shared_ptr<Button>;
 
-// Where button sounds go. The sound service takes this over once start-up has one; until then
-// (and in tests without a player) sounds are dropped.
+// Where button sounds go: the running sound service, unless a player is set (tests listen here).
 using SoundPlayer = std::function<void(int soundId)>;
 void setButtonSoundPlayer(SoundPlayer player);
 void playButtonSound(int soundId);
-// One of the two press sounds (the sound service's BUTTON_PRESS and BUTTON_PRESS1), drawn from
-// the shared random generator.
-inline constexpr int BUTTON_PRESS_SOUND = 202;
-inline constexpr int BUTTON_PRESS1_SOUND = 203;
+// One of the two press sounds, BUTTON_PRESS or BUTTON_PRESS1, drawn from the shared generator.
 int chooseButtonPressSound();
 
 }  // namespace controls

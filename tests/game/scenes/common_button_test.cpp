@@ -9,6 +9,7 @@
 
 #include "game/controls/widget_fixture.h"
 #include "platform/display/image.h"
+#include "scripts/services/sound.h"
 #include "scripts/components/absolute_layout.h"
 #include "scripts/scenes/common.h"
 #include "scripts/utils/screen.h"
@@ -87,7 +88,7 @@ TEST_F(CommonButtonTest, BuiltFromTheDefaultsAndTheParams) {
     EXPECT_EQ(button->label->highlightColor(), (components::ColorList{0, 0, 0, 128}));
     EXPECT_EQ(button->label->shadowColor(), (components::ColorList{0, 0, 0, 0}));
     ASSERT_TRUE(button->soundId());
-    EXPECT_TRUE(*button->soundId() == controls::BUTTON_PRESS_SOUND || *button->soundId() == controls::BUTTON_PRESS1_SOUND);
+    EXPECT_TRUE(*button->soundId() == services::SoundService::BUTTON_PRESS || *button->soundId() == services::SoundService::BUTTON_PRESS1);
 
     touch(platform::TouchPhase::began, 250, 30);
     touch(platform::TouchPhase::ended, 250, 30);
