@@ -49,6 +49,7 @@ protected:
         components::services::setTouchDispatcher(&input.input().touches());
         controls::KeyEvents::connect(&input.input().events());
         InputControl::reset();
+        at(10'000);  // well past the sticks' first release reference, which is 0
     }
     ~PlayerInputTest() override {
         InputControl::reset();
