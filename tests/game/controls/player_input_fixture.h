@@ -97,7 +97,8 @@ protected:
             {.keyName = name, .phase = down ? platform::KeyPhase::down : platform::KeyPhase::up});
     }
     void axis(int number, double value) {
-        input.input().events().dispatchAxis({.descriptor = "Joystick 1", .axisNumber = number, .normalizedValue = value});
+        input.input().events().dispatchAxis(
+            {.descriptor = "Joystick 1", .axisNumber = number, .normalizedValue = value});
     }
     // Touches carry no time of their own: the platform's clock is the event time.
     void at(double milliseconds) { harness.clock().set(milliseconds); }
