@@ -8,6 +8,7 @@
 #include "scripts/controls/controller_debug.h"
 #include "scripts/controls/focus_manager.h"
 #include "scripts/controls/game_controller.h"
+#include "scripts/controls/key_events.h"
 #include "scripts/globals.h"
 #include "scripts/scenes/common.h"
 #include "scripts/services/analytics.h"
@@ -132,6 +133,7 @@ Game::~Game() {
     GameController::reset();
     components::services::setTouchDispatcher(nullptr);
     controls::FocusManager::setKeyEvents(nullptr);
+    controls::KeyEvents::connect(nullptr);
     utils::FileUtil::setFiles(nullptr);
     // Nothing may keep reading the runtime once it is gone.
     utils::UUID::setEpochSeconds(systemEpochSeconds);
@@ -164,6 +166,7 @@ void Game::loadServices() {
     // Globals need no loading: their switches start off. The physics world is a member.
     components::services::setTouchDispatcher(&input().touches());
     controls::FocusManager::setKeyEvents(&input().events());
+    controls::KeyEvents::connect(&input().events());
     scenes_ = std::make_unique<platform::SceneManager>(runtime.stage().scenes(), runtime.transitions(),
                                                        runtime.screen().contentWidth, runtime.screen().contentHeight);
     registerScenes();
