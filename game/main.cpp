@@ -1,4 +1,4 @@
-// Starts the platform with the game's content area and shows the first scene.
+// Starts the platform with the game's content area and runs the start-up sequence.
 // Headless review: hogsworth --headless --frames N --shots DIR [--script FILE] [--every K]
 // runs N frames on a manual clock, feeding the script's input, and saves every K-th frame as
 // DIR/frame_NNNN.png.
@@ -11,10 +11,9 @@
 #include <string_view>
 
 #include "config.h"
-#include "platform/display/shapes.h"
-#include "platform/display/text.h"
 #include "platform/runtime/input_script.h"
 #include "platform/runtime/runtime.h"
+#include "startup.h"
 
 namespace {
 
@@ -57,21 +56,6 @@ std::optional<Flags> parseFlags(int argc, char** argv) {
     return f;
 }
 
-// Until the start-up sequence exists: a plain first scene.
-void showPlaceholderScene(platform::Runtime& runtime) {
-    const platform::ScreenMetrics s = runtime.screen();
-    auto scene = runtime.stage().scenes()->make<platform::Group>();
-    scene->name = "placeholder";
-    auto background = scene->make<platform::Rectangle>(s.contentWidth, s.contentHeight);
-    background->setPosition(s.contentWidth / 2, s.contentHeight / 2);
-    background->setFill(platform::Gradient{{0.09, 0.20, 0.13, 1}, {0.35, 0.62, 0.38, 1}, "down"});
-    auto title = scene->make<platform::Text>(runtime.resources(),
-                                             platform::TextOptions{.text = "Hogsworth", .font = "fonts/Comfortaa-Bold.ttf",
-                                                                   .fontSize = 48});
-    title->name = "title";
-    title->setPosition(s.contentWidth / 2, s.contentHeight / 2);
-}
-
 int runHeadless(platform::Runtime& runtime, platform::ManualClock& clock, const Flags& flags) {
     std::optional<platform::InputScript> script;
     if (!flags.script.empty()) script = platform::InputScript::load(flags.script);
@@ -106,7 +90,7 @@ int main(int argc, char** argv) {
         if (flags->headless) options.headless = true;
         if (stepped) options.clock = &manualClock;
         platform::Runtime runtime(std::move(options));
-        showPlaceholderScene(runtime);
+        startup::Game game(runtime);
         return stepped ? runHeadless(runtime, manualClock, *flags) : runtime.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hogsworth: %s\n", e.what());

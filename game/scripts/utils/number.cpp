@@ -59,4 +59,9 @@ std::string roundText(double number, int precision) {
     return fixedWithoutTrailingZeros(rounded, precision < 0 ? 0 : precision);
 }
 
+double floorMod(double number, double divisor) {
+    const double remainder = number - divisor * std::floor(number / divisor);
+    return remainder == divisor ? 0.0 : remainder + 0.0;  // a tiny negative number must not give the divisor
+}
+
 }  // namespace utils::Number

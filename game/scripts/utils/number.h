@@ -16,4 +16,8 @@ double round(double number, int precision = 0);
 // whole number with a precision above 0 is written with that many zeros (7, 2 -> "7.00").
 std::string roundText(double number, int precision = 0);
 
+// The remainder that takes the sign of the divisor, as angles need: floorMod(-90, 360) is 270
+// where fmod gives -90.
+double floorMod(double number, double divisor);
+
 }  // namespace utils::Number
