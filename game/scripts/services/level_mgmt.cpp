@@ -17,6 +17,13 @@ using Kind = platform::Json::value_t;
 constexpr std::array<const char*, 7> CONTENT_FIELDS = {
     "caption", "image", "intro", "lockedImage", "overworldPosition", "overworldStars", "sceneName"};
 
+// A damaged document's field of the wrong kind is left out rather than handed to the screens.
+bool fitsProgressField(const std::string& field, const platform::Json& value) {
+    if (field == "unlocked" || field == "surveyTaken") return value.is_boolean();
+    if (field == "wonCount" || field == "highScore") return value.is_number();
+    return true;
+}
+
 }  // namespace
 
 LevelManagement::LevelManagement(WorldManagement& worlds, utils::EventBus& bus) : worlds_(worlds), bus_(bus) {}
@@ -63,7 +70,7 @@ platform::Json LevelManagement::getLevels(int worldIndex) {
         if (i == 0) level["unlocked"] = true;
         if (const platform::Json* progress = info(worldIndex, static_cast<int>(i) + 1)) {
             for (const auto& [field, value] : progress->items())
-                if (!level.contains(field)) level[field] = value;
+                if (!level.contains(field) && fitsProgressField(field, value)) level[field] = value;
         }
         if (allUnlocked) level["unlocked"] = true;
     }
