@@ -8,6 +8,7 @@
 #include "scripts/controls/game_controller.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/platform.h"
+#include "scripts/utils/screen.h"
 #include "scripts/utils/uuid.h"
 
 namespace SceneCommon {
@@ -146,5 +147,68 @@ void orientationEnterSceneHandler(platform::Scene& scene) {
 }
 
 void orientationExitSceneHandler(platform::Scene& scene) { state().orientationHandlers.erase(&scene); }
+
+controls::ButtonPtr renderCommonButton(const CommonButtonParams& params) {
+    const double height = COMMON_BUTTON_DEFAULTS.height;
+    const double width = params.width.value_or(COMMON_BUTTON_DEFAULTS.width);
+    controls::ButtonParams p;
+    p.backgrounds = controls::ButtonBackgrounds{.up = COMMON_BUTTON_DEFAULTS.up,
+                                                .down = COMMON_BUTTON_DEFAULTS.down,
+                                                .disabled = COMMON_BUTTON_DEFAULTS.disabled};
+    p.width = width;
+    p.height = height;
+    components::TextParams label;
+    label.text = params.caption;
+    label.color = components::ColorList{255, 255, 255};
+    label.fontSize = 14;
+    label.highlightColor = components::ColorList{0, 0, 0, 128};
+    label.shadowColor = components::ColorList{0, 0, 0, 0};
+    p.label = label;
+    p.parent = params.parent;
+    p.x = params.x;
+    p.left = params.left;
+    p.right = params.right;
+    p.y = params.y;
+    p.top = params.top;
+    p.bottom = params.bottom;
+    p.disabled = params.disabled;
+    p.onRelease = params.listener;
+    p.soundId = controls::chooseButtonPressSound();
+
+    if (GameController::isControllerConnected()) {
+        const double size = 0.9 * height;
+        auto indicator = [&](GameController::EventType button, bool showOnFocus) {
+            std::optional<controls::ButtonImageParams> image;
+            const std::optional<std::string> file = GameController::getButtonImage(button);
+            if (!file) return image;
+            image.emplace();
+            image->image.file = *file;
+            image->image.width = size;
+            image->image.height = size;
+            image->image.right = width;
+            image->image.y = height / 2;
+            image->showOnFocus = showOnFocus;
+            return image;
+        };
+        if (params.isBack)
+            if (auto b = indicator(GameController::EventType::B_BUTTON, false)) p.images.push_back(*b);
+        if (auto a = indicator(GameController::EventType::A_BUTTON, !params.alwaysShowButtonIndicator))
+            p.images.push_back(*a);
+    }
+    return controls::Button::create(p);
+}
+
+std::shared_ptr<components::Image> renderBackground(const components::ComponentPtr& layout) {
+    components::ImageParams p;
+    p.file = "images/common/background.png";
+    p.width = utils::Screen::width();
+    // The content area follows the device's aspect, so it reaches from the screen's origin to its
+    // bottom edge.
+    p.height = utils::Screen::bottom();
+    p.x = utils::Screen::centerX();
+    p.top = utils::Screen::top();
+    p.parent = layout;
+    return components::Image::create(p);
+}
 
 }  // namespace SceneCommon

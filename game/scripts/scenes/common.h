@@ -1,7 +1,7 @@
 #pragma once
 // What every screen and overlay shares: back handlers that answer the system back key and the
-// controller's B button, and the reload of a screen when the device turns from one landscape
-// side to the other.
+// controller's B button, the common menu button and background, and the reload of a screen when
+// the device turns from one landscape side to the other.
 //
 // Start-up wiring, after GameController::init:
 //   SceneCommon::init({.events = input.events(), .timers = runtime.timers(), .scenes = &sceneManager,
@@ -18,6 +18,8 @@
 #include "platform/runtime/orientation.h"
 #include "platform/scene/scene.h"
 #include "platform/timer/timers.h"
+#include "scripts/components/image.h"
+#include "scripts/controls/button.h"
 
 namespace platform {
 class SceneManager;
@@ -76,5 +78,39 @@ bool isValidOrientationChange(platform::Orientation orientation);
 // (the platform builds each entry, a reload included, anew for the new screen size).
 void orientationEnterSceneHandler(platform::Scene& scene);
 void orientationExitSceneHandler(platform::Scene& scene);
+
+struct CommonButtonDefaults {
+    std::string up, down, disabled;
+    double height, width;
+};
+inline const CommonButtonDefaults COMMON_BUTTON_DEFAULTS{.up = "images/buttons/button_up.png",
+                                                         .down = "images/buttons/button_down.png",
+                                                         .disabled = "images/buttons/button_disabled.png",
+                                                         .height = 25,
+                                                         .width = 100};
+
+struct CommonButtonParams {
+    std::string caption;
+    // Called on release.
+    std::function<void()> listener;
+    components::ComponentPtr parent;
+    // Of each trio the first given wins.
+    std::optional<double> x, left, right, y, top, bottom;
+    std::optional<double> width;  // COMMON_BUTTON_DEFAULTS.width when unset; the height is fixed
+    bool disabled = false;
+    // The button leads back: with a controller it shows the B button's picture.
+    bool isBack = false;
+    // Shows the A button's picture even while the button has no focus.
+    bool alwaysShowButtonIndicator = false;
+};
+
+// The menu button every screen uses. With a controller connected now, the pictures of the
+// buttons that press it sit at its right end: B for a back button (always), A over it (while
+// focused, or always with alwaysShowButtonIndicator).
+controls::ButtonPtr renderCommonButton(const CommonButtonParams& params);
+
+// Adds the common background picture to the layout: as wide as the screen, as high as the
+// content area, from the screen's top edge.
+std::shared_ptr<components::Image> renderBackground(const components::ComponentPtr& layout);
 
 }  // namespace SceneCommon
