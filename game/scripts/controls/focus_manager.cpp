@@ -56,16 +56,15 @@ private:
     FocusProtocol protocol_;
 };
 
-// Sectors of the right stick, degrees with 0 to the right and 90 down; 45 counts as right.
-FocusEventType sectorOf(double angle) {
+}  // namespace
+
+FocusEventType rightStickSector(double angle) {
     const double a = angle - 360.0 * std::floor(angle / 360.0);
     if (a >= 315 || a <= 45) return FocusEventType::RIGHT;
     if (a <= 135) return FocusEventType::DOWN;
     if (a <= 225) return FocusEventType::LEFT;
     return FocusEventType::UP;
 }
-
-}  // namespace
 
 void setScrollParent(const components::ComponentPtr& layout, bool marked) {
     auto& set = scrollParents();
@@ -180,7 +179,7 @@ bool FocusManager::onDpad(bool forward) {
 void FocusManager::onRightStick(double angle) {
     if (onCooldown_) return;
     onCooldown_ = true;
-    sendFocusEvent(sectorOf(angle));
+    sendFocusEvent(rightStickSector(angle));
     if (!cooldownTimers_) cooldownTimers_ = std::make_unique<platform::TimerScope>(components::services::timers());
     // Each accepted move has its own timer, so an earlier one may end a later cooldown early.
     cooldownTimers_->performWithDelay(CONTROLLER_COOLDOWN, [this](const platform::TimerEvent&) { onCooldown_ = false; });

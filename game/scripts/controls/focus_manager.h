@@ -51,6 +51,10 @@ struct FocusProtocol {
     std::function<void(const FocusEvent&)> focusListener;
 };
 
+// The focus event a right-stick angle sends (degrees, 0 right, 90 down, either range): right from
+// 315 up to 45 included, then down up to 135, left up to 225, up below 315.
+FocusEventType rightStickSector(double angle);
+
 // Marks a layout whose whole extent scrolls into view when anything inside it is focused (a row
 // of a list in a scroll layout). Unmarking forgets it.
 void setScrollParent(const components::ComponentPtr& layout, bool marked = true);

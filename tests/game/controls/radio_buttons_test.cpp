@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "widget_fixture.h"
+#include "touch_widget_fixture.h"
 
 namespace controls {
 namespace {
@@ -25,7 +25,7 @@ std::vector<RadioOption> threeOptions(std::optional<std::size_t> selected = std:
     return options;
 }
 
-class RadioButtonsTest : public controls_test::WidgetTest {
+class RadioButtonsTest : public controls_test::TouchWidgetTest {
 protected:
     RadioButtonsPtr make(std::vector<RadioOption> options, RadioButtonsParams p = {}) {
         p.options = std::move(options);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "widget_fixture.h"
+#include "touch_widget_fixture.h"
 
 namespace controls {
 namespace {
@@ -20,7 +20,7 @@ struct Change {
 };
 
 // Four stars of 25 x 25 at (0, 0).
-class RatingTest : public controls_test::WidgetTest {
+class RatingTest : public controls_test::TouchWidgetTest {
 protected:
     RatingPtr make(RatingParams p = {}) {
         p.onChange = [this](std::optional<int> o, int n) { changes.push_back({o, n}); };

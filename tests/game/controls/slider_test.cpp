@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "widget_fixture.h"
+#include "touch_widget_fixture.h"
 
 namespace controls {
 namespace {
@@ -19,7 +19,7 @@ struct Change {
     bool operator==(const Change&) const = default;
 };
 
-class SliderTest : public controls_test::WidgetTest {
+class SliderTest : public controls_test::TouchWidgetTest {
 protected:
     SliderPtr make(SliderParams p) {
         p.onChange = [this](std::optional<double> o, double n) { changes.push_back({o, n}); };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "widget_fixture.h"
+#include "touch_widget_fixture.h"
 
 namespace controls {
 namespace {
@@ -20,7 +20,7 @@ SwitchBackgrounds checkBox(bool withDisabled = true) {
 }
 
 // A 40 x 40 check box at (100, 100).
-class SwitchTest : public controls_test::WidgetTest {
+class SwitchTest : public controls_test::TouchWidgetTest {
 protected:
     SwitchPtr make(SwitchParams p = {}) {
         if (!p.backgrounds) p.backgrounds = checkBox();

@@ -1,47 +1,40 @@
 #pragma once
-// A headless stage with the game's content and touch input routed to the toolkit, for the
-// widgets' tests: touches arrive with the next frame step, as a finger's would.
+// Widgets on a headless runtime: touches go straight through the game's touch dispatcher, the
+// controller layer hears a plain key and axis dispatcher, timers and the clock move with step().
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "game/controls/controller_fixture.h"
 #include "platform/input/runtime_input.h"
-#include "scripts/components/assertion.h"
 #include "scripts/components/display_services.h"
-#include "scripts/controls/focusable.h"
+#include "scripts/controls/button.h"
+#include "scripts/controls/focus_manager.h"
 #include "testing/harness/harness.h"
 
 namespace controls_test {
 
-class WidgetTest : public ::testing::Test {
-protected:
-    WidgetTest() : input(harness.runtime()) { components::services::setTouchDispatcher(&input.input().touches()); }
-    ~WidgetTest() override { components::services::setTouchDispatcher(nullptr); }
+struct WidgetTest : ControllerLayer {
+    harness::Harness h;
+    platform::RuntimeInput input{h.runtime()};
 
-    void touch(platform::TouchPhase phase, double x, double y) {
-        harness.touch(phase, x, y);
-        harness.step();
-    }
-    void tap(double x, double y) {
-        harness.tap(x, y);
-        harness.step();
+    WidgetTest() { components::services::setTouchDispatcher(&input.input().touches()); }
+    ~WidgetTest() override {
+        components::services::setTouchDispatcher(nullptr);
+        controls::FocusManager::setKeyEvents(nullptr);
+        controls::setButtonSoundPlayer(nullptr);
     }
 
-    harness::Harness harness;
-    platform::RuntimeInput input;
+    // A connected controller on Android, as on a console.
+    void startWithController() {
+        start(ANDROID);
+        plugIn("Joystick 1", "OUYA Game Controller");
+    }
+
+    bool touch(platform::TouchPhase phase, double x, double y, int id = 1) {
+        return input.input().touches().dispatch({.phase = phase, .x = x, .y = y, .xStart = x, .yStart = y, .id = id});
+    }
 };
-
-inline controls::FocusEvent focusEvent(controls::FocusEventType type) { return {.type = type}; }
-
-// The message of the assertion `action` fails with, or "" when it does not fail.
-template <typename F>
-std::string assertionOf(F&& action) {
-    try {
-        action();
-    } catch (const components::AssertionError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 }  // namespace controls_test
