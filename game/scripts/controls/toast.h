@@ -44,6 +44,7 @@ struct ToastOptions {
 
 void show(const ToastOptions& options, double displayTime = DEFAULT_LENGTH);
 void show(const std::string& message, double displayTime = DEFAULT_LENGTH);
+inline void show(const char* message, double displayTime = DEFAULT_LENGTH) { show(std::string(message), displayTime); }
 // For options read from data: a text is the message; a record has `message` and optionally
 // `image` ({file, width, height, color, ignore}). Anything else fails with "The first argument
 // to Toast.show must be a string or a table." (AssertionError).
