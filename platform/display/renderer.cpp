@@ -292,7 +292,9 @@ struct Renderer::Impl final : DrawContext {
         }
         const int skip = static_cast<int>(fonts.lineSkip(text.font(), size));
         const int lineHeight = static_cast<int>(fonts.lineHeight(text.font(), size));
-        const int w = std::max(1, text.isBox() ? static_cast<int>(std::ceil(text.width() * scale)) : widest);
+        // Glyphs do not scale exactly with the font size, so a line that fits its box in content
+        // units can come out a pixel or two wider: the texture grows rather than cut the line.
+        const int w = std::max({1, widest, text.isBox() ? static_cast<int>(std::ceil(text.width() * scale)) : 0});
         const int h = std::max(1, static_cast<int>(rendered.size() - 1) * skip + lineHeight);
         SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         Texture made;

@@ -65,7 +65,9 @@ void show(const ToastOptions& options, double displayTime) {
     const ToastImage* image = options.image ? &*options.image : nullptr;
     if (image)
         components::require(image->width && image->height, "A toast's image needs a width and a height.");
-    std::optional<double> toastWidth, toastHeight;
+    // Without an image the message gets the same margin on the right as on its left, as it does
+    // beside an ignored image; sized by its content alone the text would run into the frame.
+    std::optional<double> toastWidth = mw + 2 * HORIZONTAL_PADDING, toastHeight;
     if (image) {
         const double iw = *image->width;
         if (!image->ignore) {

@@ -53,7 +53,7 @@ TEST_F(ToastTest, SizesFollowTheMessageAndTheImage) {
         double width, height;
     };
     const std::vector<Case> cases{
-        {"no image", std::nullopt, mw, mh},
+        {"no image", std::nullopt, mw + 20, mh},
         {"image beside", ToastImage{.file = "images/buttons/star.png", .width = 30, .height = 30}, mw + 60, 40},
         {"small ignored image", ToastImage{.file = "images/buttons/star.png", .width = 4, .height = 4, .ignore = true},
          mw + 20, std::max(mh, 4.0) + 10},
