@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "platform/display/shapes.h"
 #include "platform/files/test_folder.h"
 #include "platform/input/runtime_input.h"
+#include "scripts/globals.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/screen.h"
+#include "startup.h"
 #include "testing/harness/harness.h"
 
 namespace {
@@ -215,6 +218,31 @@ TEST_F(CapturerTest, AShotThatCannotBeSavedIsLoggedAndTheSeriesGoesOn) {
     std::size_t warnings = 0;
     for (const std::string& line : logLines) warnings += line.rfind("warn:\tScreenshot not saved: ", 0) == 0;
     EXPECT_EQ(warnings, 10u);
+}
+
+TEST(CapturerAtStartUp, StartsOnlyWithTheMasterSwitchAndEndsWithTheGame) {
+    platform::testing::TempFolder documents;
+    ::setenv("HOGS_DOCUMENTS_ROOT", documents.path().c_str(), 1);
+    utils::log.setWriter([](std::string_view) {});
+    const struct {
+        bool enabled, screenShots, fpsMonitor, started;
+    } cases[] = {{true, true, false, true}, {false, true, true, false}, {true, false, false, false}};
+    for (const auto& c : cases) {
+        Globals::debug = {};
+        Globals::debug.enabled = c.enabled;
+        Globals::debug.screenShots = c.screenShots;
+        Globals::debug.fpsMonitor = c.fpsMonitor;
+        {
+            harness::Harness h;
+            startup::Game game(h.runtime());
+            EXPECT_EQ(Capturer::box() != nullptr, c.started) << c.enabled << c.screenShots;
+            EXPECT_EQ(game.fpsMonitor().isShowing(), c.fpsMonitor);
+        }
+        EXPECT_EQ(Capturer::box(), nullptr);
+    }
+    Globals::debug = {};
+    utils::log.setWriter(utils::Log::standardOutput());
+    ::unsetenv("HOGS_DOCUMENTS_ROOT");
 }
 
 }  // namespace
