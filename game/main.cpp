@@ -1,7 +1,9 @@
 // Starts the platform with the game's content area and runs the start-up sequence.
 // Headless review: hogsworth --headless --frames N --shots DIR [--script FILE] [--every K]
-// runs N frames on a manual clock, feeding the script's input, and saves every K-th frame as
-// DIR/frame_NNNN.png.
+// [--debug-flag NAME]... runs N frames on a manual clock, feeding the script's input, and saves
+// every K-th frame as DIR/frame_NNNN.png. Each --debug-flag turns on the master debug switch and
+// the named one before start-up, standing in for the debug options screen; it is refused without
+// --headless, so a player's run always starts with every switch off.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -9,10 +11,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "config.h"
 #include "platform/runtime/input_script.h"
 #include "platform/runtime/runtime.h"
+#include "scripts/globals.h"
 #include "startup.h"
 
 namespace {
@@ -22,7 +27,42 @@ struct Flags {
     std::optional<long> frames;
     std::string shots, script;
     long every = 1;
+    std::vector<bool Globals::DebugFlags::*> debugFlags;
 };
+
+using DebugFlag = std::pair<std::string_view, bool Globals::DebugFlags::*>;
+constexpr DebugFlag DEBUG_FLAGS[] = {
+    {"enabled", &Globals::DebugFlags::enabled},
+    {"attackRange", &Globals::DebugFlags::attackRange},
+    {"hitBox", &Globals::DebugFlags::hitBox},
+    {"sightRadius", &Globals::DebugFlags::sightRadius},
+    {"movementFootprint", &Globals::DebugFlags::movementFootprint},
+    {"orders", &Globals::DebugFlags::orders},
+    {"physics", &Globals::DebugFlags::physics},
+    {"lockOn", &Globals::DebugFlags::lockOn},
+    {"fpsMonitor", &Globals::DebugFlags::fpsMonitor},
+    {"screenShots", &Globals::DebugFlags::screenShots},
+    {"controllerInput", &Globals::DebugFlags::controllerInput},
+    {"controllerOutput", &Globals::DebugFlags::controllerOutput},
+    {"forceVirtualInput", &Globals::DebugFlags::forceVirtualInput},
+    {"hideAds", &Globals::DebugFlags::hideAds},
+    {"unlockAllLevels", &Globals::DebugFlags::unlockAllLevels},
+};
+
+std::optional<bool Globals::DebugFlags::*> debugFlagNamed(std::string_view name) {
+    for (const auto& [flagName, flag] : DEBUG_FLAGS)
+        if (flagName == name) return flag;
+    return std::nullopt;
+}
+
+void printUsage() {
+    std::fprintf(stderr,
+                 "usage: hogsworth [--headless] [--frames N] [--shots DIR] [--script FILE] [--every K]"
+                 " [--debug-flag NAME]...\n"
+                 "debug flags (with --headless only):");
+    for (const auto& [name, flag] : DEBUG_FLAGS) std::fprintf(stderr, " %.*s", static_cast<int>(name.size()), name.data());
+    std::fprintf(stderr, "\n");
+}
 
 // Returns nothing after printing why the command line is wrong.
 std::optional<Flags> parseFlags(int argc, char** argv) {
@@ -45,13 +85,21 @@ std::optional<Flags> parseFlags(int argc, char** argv) {
             f.every = n;
         } else if ((arg == "--shots" || arg == "--script") && i + 1 < argc) {
             (arg == "--shots" ? f.shots : f.script) = value();
+        } else if (arg == "--debug-flag" && i + 1 < argc && debugFlagNamed(argv[i + 1])) {
+            f.debugFlags.push_back(*debugFlagNamed(value()));
         } else {
-            std::fprintf(stderr,
-                         "hogsworth: bad argument \"%s\"\n"
-                         "usage: hogsworth [--headless] [--frames N] [--shots DIR] [--script FILE] [--every K]\n",
-                         argv[i]);
+            if (arg == "--debug-flag" && i + 1 < argc)
+                std::fprintf(stderr, "hogsworth: \"%s\" is not a debug flag\n", argv[i + 1]);
+            else
+                std::fprintf(stderr, "hogsworth: bad argument \"%s\"\n", argv[i]);
+            printUsage();
             return std::nullopt;
         }
+    }
+    if (!f.debugFlags.empty() && !f.headless) {
+        std::fprintf(stderr, "hogsworth: --debug-flag is for headless review runs; add --headless\n");
+        printUsage();
+        return std::nullopt;
     }
     return f;
 }
@@ -90,6 +138,11 @@ int main(int argc, char** argv) {
         if (flags->headless) options.headless = true;
         if (stepped) options.clock = &manualClock;
         platform::Runtime runtime(std::move(options));
+        // Start-up reads the switches as the debug options screen would have left them.
+        for (const auto flag : flags->debugFlags) {
+            Globals::debug.enabled = true;
+            Globals::debug.*flag = true;
+        }
         startup::Game game(runtime);
         return stepped ? runHeadless(runtime, manualClock, *flags) : runtime.run();
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "scripts/controls/focus_manager.h"
 #include "scripts/controls/game_controller.h"
 #include "scripts/controls/key_events.h"
+#include "scripts/controls/screen_shot_capturer.h"
 #include "scripts/globals.h"
 #include "scripts/scenes/common.h"
 #include "scripts/services/analytics.h"
@@ -67,8 +68,11 @@ Game::Game(platform::Runtime& runtime)
         ControllerDebug::init({.events = input().events(), .touches = input().touches(),
                                .layer = runtime.stage().top(), .resources = runtime.resources()});
     }
-    // 7. The screenshot capturer (with Globals.debug.enabled and screenShots) starts here once it
-    //    exists; every debug flag is off at start-up.
+    // 7. The screenshot capturer, with Globals.debug.enabled and screenShots.
+    if (Globals::isDebugOn(&Globals::DebugFlags::screenShots)) {
+        ScreenShotCapturer::init({.runtime = runtime, .touches = input().touches(), .files = files_,
+                                  .layer = runtime.stage().top()});
+    }
 
     // 8. Error handler.
     Globals::registerErrorHandler(
@@ -130,6 +134,7 @@ Game::~Game() {
     ads_.reset();
     scenes_.reset();
     ControllerDebug::destroy();
+    ScreenShotCapturer::destroy();
     GameController::reset();
     components::services::setTouchDispatcher(nullptr);
     controls::FocusManager::setKeyEvents(nullptr);
