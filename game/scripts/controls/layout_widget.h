@@ -1,0 +1,48 @@
+#pragma once
+// What the radio buttons, rating, slider and switch share: each owns an AbsoluteLayout holding
+// all its parts and forwards its geometry to it, and each takes part in focus navigation. A
+// parent's children list holds the layout, never the widget.
+#include <memory>
+
+#include "scripts/components/absolute_layout.h"
+#include "scripts/controls/focusable.h"
+
+namespace controls {
+
+class LayoutWidget : public Focusable {
+public:
+    ~LayoutWidget() override = default;
+
+    bool focusable() const { return true; }
+    const std::shared_ptr<components::AbsoluteLayout>& getLayout() const { return layout_; }
+
+    double getX() const { return layout_->getX(); }
+    double getY() const { return layout_->getY(); }
+    double getTop() const override { return layout_->getTop(); }
+    double getBottom() const override { return layout_->getBottom(); }
+    double getLeft() const { return layout_->getLeft(); }
+    double getRight() const { return layout_->getRight(); }
+    double getWidth() const { return layout_->getWidth(); }
+    double getHeight() const { return layout_->getHeight(); }
+    bool isVisible() const override { return layout_->isVisible(); }
+    components::ComponentPtr getParent() const override { return layout_->getParent(); }
+
+    void setX(double x) { layout_->setX(x); }
+    void setY(double y) { layout_->setY(y); }
+    void setLeft(double left) { layout_->setLeft(left); }
+    void setRight(double right) { layout_->setRight(right); }
+    void setTop(double top) { layout_->setTop(top); }
+    void setAlpha(double alpha) { layout_->setAlpha(alpha); }
+    void setVisible(bool visible) { layout_->setVisible(visible); }
+    // The layout joins the parent; no insert parameters reach it.
+    void setParent(const components::ComponentPtr& parent) { layout_->setParent(parent); }
+    // Removes the layout and everything in it.
+    void remove() { layout_->remove(); }
+
+protected:
+    LayoutWidget() : layout_(components::AbsoluteLayout::create()) {}
+
+    std::shared_ptr<components::AbsoluteLayout> layout_;
+};
+
+}  // namespace controls

@@ -1,0 +1,100 @@
+#include "scripts/controls/rating.h"
+
+#include <algorithm>
+
+#include "scripts/components/assertion.h"
+
+namespace controls {
+
+namespace {
+
+std::shared_ptr<components::Image> starImage(const char* file, double left, double width, double height,
+                                             bool visible, const components::ComponentPtr& parent) {
+    components::ImageParams p;
+    p.file = file;
+    p.width = width;
+    p.height = height;
+    p.left = left;
+    p.top = 0;
+    p.visible = visible;
+    p.parent = parent;
+    return components::Image::create(p);
+}
+
+}  // namespace
+
+std::shared_ptr<Rating> Rating::create(const RatingParams* params) {
+    components::require(params != nullptr, "There were no params passed to Rating:new().");
+    std::shared_ptr<Rating> rating(new Rating());
+    rating->display.layout = rating->layout_;
+    rating->maxRating_ = params->maxRating;
+    if (params->parent) rating->layout_->setParent(params->parent);
+
+    std::weak_ptr<Rating> weak = rating;
+    const double starWidth = params->width / params->maxRating;
+    for (int k = 1; k <= params->maxRating; ++k) {
+        RatingStar star;
+        components::LayoutParams lp;
+        lp.parent = rating->layout_;
+        star.layout = components::AbsoluteLayout::create(lp);
+        const double left = (k - 1) * starWidth;
+        star.selected = starImage(STAR_IMAGE, left, starWidth, params->height, false, star.layout);
+        star.unselected = starImage(STAR_OUTLINE_IMAGE, left, starWidth, params->height, true, star.layout);
+        star.layout->setOnTouch([weak, k](const platform::TouchEvent&) {
+            if (auto self = weak.lock()) self->setRating(k);
+            return true;
+        });
+        rating->display.ratingBucks.push_back(std::move(star));
+    }
+
+    components::RectangleParams outline;
+    outline.width = params->width;
+    outline.height = params->height;
+    outline.left = 0;
+    outline.top = 0;
+    outline.color = components::ColorList{0, 0, 0, 0};
+    outline.strokeColor = components::FOCUS_COLOR;
+    outline.strokeWidth = 2;
+    outline.visible = false;
+    outline.parent = rating->layout_;
+    rating->display.highlight = components::Rectangle::create(outline);
+
+    rating->callbacks.onChange = params->onChange;
+    rating->layout_->setLeft(params->left.value_or(0));
+    if (params->right) rating->layout_->setRight(*params->right);
+    rating->layout_->setTop(params->top.value_or(0));
+    return rating;
+}
+
+void Rating::setRating(int rating) {
+    const int n = std::clamp(rating, 0, maxRating_);
+    for (int k = 1; k <= maxRating_; ++k) {
+        const RatingStar& star = display.ratingBucks[static_cast<std::size_t>(k - 1)];
+        star.selected->setVisible(k <= n);
+        star.unselected->setVisible(k > n);
+    }
+    const std::optional<int> old = rating_;
+    rating_ = n;
+    if (old != n && callbacks.onChange) callbacks.onChange(old, n);
+}
+
+void Rating::focus() { display.highlight->setVisible(true); }
+void Rating::unfocus() { display.highlight->setVisible(false); }
+
+void Rating::focusListener(const FocusEvent& event) {
+    switch (event.type) {
+        case FocusEventType::UP:
+        case FocusEventType::LEFT:
+            if (!rating_) setRating(1);
+            else setRating(*rating_ <= 1 ? maxRating_ : *rating_ - 1);
+            break;
+        case FocusEventType::DOWN:
+        case FocusEventType::RIGHT:
+            if (!rating_) setRating(maxRating_);
+            else setRating(*rating_ >= maxRating_ ? 1 : *rating_ + 1);
+            break;
+        case FocusEventType::TRIGGER: break;
+    }
+}
+
+}  // namespace controls
