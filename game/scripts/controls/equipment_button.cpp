@@ -11,6 +11,7 @@ namespace {
 constexpr double ICON_SCALE = 0.8;
 constexpr double LOCK_SCALE = 0.75;
 constexpr double LOCK_ALPHA = 0.9;
+constexpr double DISABLED_FRAME_ALPHA = 0.6;
 constexpr double GEM_MARK_SCALE = 0.35;
 constexpr double GEM_MARK_BOTTOM_INSET = 17;
 constexpr double LABEL_RIGHT_INSET = 7;
@@ -95,7 +96,10 @@ std::vector<ButtonImageParams> EquipmentButton::pictures() const {
             list.push_back(centredImage(GEM_UNCOLORED_IMAGE, size, markHeight, cx, y));
         }
     } else {
+        // The frame is opaque: at half strength it greys the icon out instead of hiding it, so
+        // the player still sees what an entry he cannot choose yet looks like.
         ButtonImageParams frame = centredImage(EQUIPMENT_FRAME_UP, width, height, cx, cy);
+        frame.image.alpha = DISABLED_FRAME_ALPHA;
         frame.showOnDisable = true;
         list.push_back(std::move(frame));
     }

@@ -445,6 +445,8 @@ void PlayerEquipControl::buildList(const std::string& key, const std::vector<eng
             line.points = std::vector<double>{10, 0, rowWidth - 10, 0};
             line.strokeColor = components::ColorList{255, 255, 255, 128};
             line.strokeWidth = 1.0;
+            line.x = 0.0;  // the points' origin at the row's corner
+            line.y = 0.0;
             line.parent = row.layout;
             components::Line::create(line);
         }

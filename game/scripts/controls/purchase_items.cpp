@@ -126,6 +126,8 @@ void PurchaseItems::addRow(const engine::QuantityPack& pack, bool first) {
         line.points = std::vector<double>{10, 0, rowWidth - 10, 0};
         line.strokeColor = components::ColorList{255, 255, 255, 128};
         line.strokeWidth = 1.0;
+        line.x = 0.0;  // the points' origin at the row's corner
+        line.y = 0.0;
         line.parent = row;
         components::Line::create(line);
     }
