@@ -22,6 +22,11 @@ std::string upper(std::string text) {
     return text;
 }
 
+// The text of `name` in a group of the strings document ("equipmentNames", "words", ...).
+std::string textIn(std::string_view group, std::string_view name) {
+    return Strings::getString(std::string(group) + "." + std::string(name));
+}
+
 double costOf(const PurchaseConfirmationParams& p) {
     if (p.cost) return *p.cost;
     if (p.equipment) return p.equipment->getCost().value_or(0);
@@ -86,15 +91,14 @@ std::string message(const PurchaseConfirmationParams& p, double cost) {
     if (p.equipment) {
         const std::string& name = p.equipment->getName();
         if (p.qty) {
-            const std::string group = *p.qty > 1 ? "pluralEquipmentNames." : "equipmentNames.";
-            return Strings::getFormatted("formatted.purchaseEquipmentQuantity", *p.qty, Strings::getString(group + name),
-                                         costText);
+            const char* group = *p.qty > 1 ? "pluralEquipmentNames" : "equipmentNames";
+            return Strings::getFormatted("formatted.purchaseEquipmentQuantity", *p.qty, textIn(group, name), costText);
         }
         return Strings::getFormatted("formatted.purchaseEquipment",
-                                     utils::initcap(Strings::getString("words." + p.equipment->slotType.value_or(""))),
-                                     Strings::getString("equipmentNames." + name), costText);
+                                     utils::initcap(textIn("words", p.equipment->slotType.value_or(""))),
+                                     textIn("equipmentNames", name), costText);
     }
-    return Strings::getFormatted("formatted.purchaseSlot", Strings::getString("equipmentSlotTypeName." + p.slot->getType()),
+    return Strings::getFormatted("formatted.purchaseSlot", textIn("equipmentSlotTypeName", p.slot->getType()),
                                  costText);
 }
 
