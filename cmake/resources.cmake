@@ -1,5 +1,6 @@
 # The resource root (build/res) is assembled from game/r, the fonts and the generated content:
 # pictures drawn from content/art, sounds synthesised from content/sound, data from content/data.
+# The overworld maps read their stops from the level packs, so those are sources too.
 # The content tools redraw only what changed; this command reruns them when any source changes.
 set(HOGS_RESOURCE_DIR ${PROJECT_BINARY_DIR}/res)
 set(HOGS_FONT_DIR /usr/share/fonts/truetype)
@@ -8,6 +9,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 file(GLOB_RECURSE HOGS_CONTENT_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/content/*
+  ${PROJECT_SOURCE_DIR}/game/r/worlds/*/levels.json
   ${PROJECT_SOURCE_DIR}/tools/art/*.py
   ${PROJECT_SOURCE_DIR}/tools/sound/*.py)
 add_custom_command(
