@@ -102,8 +102,9 @@ TEST_F(Splash, BackKeyAndBButtonDoNothing) {
 
 TEST_F(Splash, ASplashThatWasLeftNeverMovesTheGameOn) {
     // Before the pictures, while the first slides, and just before the last slide ends (leaving
-    // with an effect keeps the pictures on screen while the effect runs).
-    for (const double leaveAt : {500.0, 1200.0, 2900.0, 3500.0}) {
+    // with an effect keeps the pictures on screen while the effect runs), and just before the
+    // splash would go on by itself, its timer falling due while the effect runs.
+    for (const double leaveAt : {500.0, 1200.0, 2900.0, 3800.0}) {
         start();
         stepMs(leaveAt);
         game->scenes().gotoScene("scripts.scenes.options", {.effect = "zoomInOutFade", .time = 300});
