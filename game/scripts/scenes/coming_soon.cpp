@@ -15,8 +15,9 @@ void ComingSoonScene::build(const components::ComponentPtr& layout) {
         p.text = content;
         p.font = std::string(font);
         p.fontSize = size;
-        p.color = components::ColorList{255, 255, 255};
-        p.highlightColor = components::ColorList{0, 0, 0};
+        // Dark on the background's pale sky.
+        p.color = components::ColorList{48, 64, 40};
+        p.highlightColor = components::ColorList{255, 255, 255, 160};
         p.x = Screen::centerX();
         p.y = y;
         p.parent = layout;
