@@ -13,6 +13,7 @@
 #include "scripts/globals.h"
 #include "scripts/scenes/common.h"
 #include "scripts/services/analytics.h"
+#include "scripts/scenes/coming_soon.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
 #include "scripts/services/build_settings.h"
@@ -196,7 +197,7 @@ void Game::loadServices() {
     fpsMonitor_ = std::make_unique<utils::FpsMonitor>(runtime);
     errorReporting_ = std::make_unique<services::ErrorReportingService>(services::ErrorReportingService::Connection{
         *http_, dialogs_->alerts, *scenes_, info,
-        services::BuildSettings::get(services::BuildSettings::ERROR_REPORT_SERVER)});
+        services::BuildSettings::get(services::BuildSettings::ERROR_REPORT_SERVER), false, &runtime.clock()});
     serviceUpdates_ = runtime.onFrame([this](const platform::FrameEvent&) {
         httpClient_->update();
         audio_->update();
@@ -208,9 +209,20 @@ void Game::loadServices() {
 }
 
 void Game::registerScenes() {
-    platform::Runtime& runtime = runtime_;
-    scenes_->registerScene(scenes::SPLASH_SCENE, [&runtime] { return std::make_unique<scenes::SplashScene>(runtime); });
-    scenes_->registerScene(scenes::TITLE_SCENE, [&runtime] { return std::make_unique<scenes::TitleScene>(runtime); });
+    const platform::SystemInfo& system = runtime_.systemInfo();
+    scenes_->registerScene(scenes::SPLASH_SCENE, [] { return std::make_unique<scenes::SplashScene>(); });
+    scenes_->registerScene(scenes::TITLE_SCENE, [&system] { return std::make_unique<scenes::TitleScene>(system); });
+    // The title's targets that are not built yet share one stand-in that says so.
+    const struct {
+        const char* scene;
+        const char* heading;
+    } comingSoon[] = {{scenes::GAME_TYPE_SCENE, "Game type"},
+                      {scenes::OPTIONS_SCENE, "Options"},
+                      {scenes::STATS_SCENE, "Statistics"}};
+    for (const auto& screen : comingSoon) {
+        const std::string heading = screen.heading;
+        scenes_->registerScene(screen.scene, [heading] { return std::make_unique<scenes::ComingSoonScene>(heading); });
+    }
 }
 
 }  // namespace startup

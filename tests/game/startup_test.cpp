@@ -47,7 +47,7 @@ TEST_F(Startup, GoesToTheSplashThenByItselfToTheTitle) {
     EXPECT_TRUE(utils::Platform::flags().IS_SIMULATOR);
     EXPECT_DOUBLE_EQ(utils::Screen::width(), h.runtime().screen().contentWidth);
     EXPECT_EQ(game.physics().pixelsPerMetre(), 100);
-    h.step(60);
+    h.step(125);  // the splash lasts about 3950 ms
     EXPECT_EQ(game.scenes().currentSceneName(), "scripts.scenes.title");
     EXPECT_NE(h.find("title"), nullptr);
 }
@@ -75,7 +75,7 @@ TEST_F(Startup, GarbledSettingsAreSurvivedAndKeptAside) {
     std::ofstream(documents.path() / "settings.json") << "{\"lockOn\": fal";
     harness::Harness h(device("desktop"));
     startup::Game game(h.runtime());
-    h.step(60);
+    h.step(125);  // the splash lasts about 3950 ms
     EXPECT_EQ(game.scenes().currentSceneName(), "scripts.scenes.title");
     EXPECT_TRUE(services::SettingsService::get(services::SettingsService::Setting::LOCK_ON, true));
     int backups = 0;

@@ -1,32 +1,92 @@
 #include "scripts/scenes/splash.h"
 
-#include "platform/display/text.h"
 #include "platform/scene/scene_manager.h"
-#include "scripts/scenes/menu_background.h"
+#include "scripts/components/display_services.h"
+#include "scripts/scenes/common.h"
 #include "scripts/scenes/title.h"
-#include "scripts/utils/fonts.h"
+#include "scripts/services/analytics.h"
+#include "scripts/services/sound.h"
 #include "scripts/utils/screen.h"
 
 namespace scenes {
 
+SplashGeometry SplashGeometry::compute(double screenWidth, double screenHeight, double screenTop) {
+    SplashGeometry g{.top = screenTop + 10, .imageWidth = 0, .imageHeight = 0};
+    g.imageWidth = screenWidth - g.horizontalGap;
+    g.imageHeight = screenHeight * 0.75 / 3 - g.verticalGap;
+    return g;
+}
+
+const SplashGeometry& SplashScene::geometry() {
+    static const SplashGeometry loaded =
+        SplashGeometry::compute(utils::Screen::width(), utils::Screen::height(), utils::Screen::top());
+    return loaded;
+}
+
+SplashScene::SplashScene() { geometry(); }
+
 void SplashScene::create(const platform::SceneEvent&) {
-    addMenuBackground(view());
-    auto name = view().make<platform::Text>(
-        runtime_.resources(), platform::TextOptions{.text = "Hogsworth",
-                                                    .font = utils::Fonts::fontFile(utils::Fonts::titleFont),
-                                                    .fontSize = 40});
-    name->name = "splashName";
-    name->setPosition(utils::Screen::centerX(), utils::Screen::centerY());
+    layout_ = components::SceneLayout::create({.group = viewPtr()});
 }
 
 void SplashScene::enter(const platform::SceneEvent& event) {
+    if (!layout_) layout_ = components::SceneLayout::create({.group = viewPtr()});
+    if (services::SoundService* sound = services::SoundService::current()) {
+        sound->play(services::SoundService::CHORUS);
+        sound->startMusic(services::SoundService::THEME);
+    }
+    SceneCommon::renderBackground(layout_);
+    timers_.emplace(components::services::timers());
+    slides_.emplace(components::services::transitions());
     platform::SceneManager& scenes = event.manager;
-    timers_.emplace(runtime_.timers());
-    timers_->performWithDelay(SHOW_MS, [&scenes](const platform::TimerEvent&) {
-        scenes.gotoScene(TITLE_SCENE, {.effect = "zoomInOutFade", .time = LEAVE_EFFECT_MS});
+    timers_->performWithDelay(SplashTiming::PICTURES_AFTER_MS, [this, &scenes](const platform::TimerEvent&) {
+        showPictures(scenes);
     });
+    services::AnalyticsService::logScene();
 }
 
-void SplashScene::exit(const platform::SceneEvent&) { timers_.reset(); }
+void SplashScene::showPictures(platform::SceneManager& scenes) {
+    const SplashGeometry& g = geometry();
+    const double W = utils::Screen::width();
+    for (int i = 0; i < SPLASH_IMAGE_COUNT; ++i) {
+        const SplashImage& picture = SPLASH_IMAGES[static_cast<std::size_t>(i)];
+        components::ImageParams p;
+        p.id = picture.file;
+        p.file = picture.file;
+        p.width = g.imageWidth;
+        p.height = g.imageHeight;
+        p.left = picture.fromRight ? W : -W;
+        p.top = g.imageTop(i);
+        p.parent = layout_;
+        auto image = components::Image::create(p);
+        image->display.primaryObject->name = picture.file;
+        images_.push_back(image);
+
+        platform::TransitionParams slide;
+        slide.x = (picture.fromRight ? g.horizontalGap : 0) + g.imageWidth / 2;
+        slide.time = SplashTiming::SLIDE_MS;
+        slide.delay = SplashTiming::slideDelay(i);
+        slide.easing = platform::easing::outExpo;
+        if (i == SPLASH_IMAGE_COUNT - 1) {
+            slide.onComplete = [this, &scenes] {
+                timers_->performWithDelay(SplashTiming::LINGER_MS,
+                                          [&scenes](const platform::TimerEvent&) { scenes.gotoScene(TITLE_SCENE); });
+            };
+        }
+        slides_->to(image->display.primaryObject, std::move(slide));
+    }
+}
+
+void SplashScene::exit(const platform::SceneEvent&) {
+    timers_.reset();
+    slides_.reset();
+    leavingLayout_ = std::move(layout_);
+    images_.clear();
+}
+
+void SplashScene::didExit(const platform::SceneEvent&) {
+    if (leavingLayout_) leavingLayout_->remove();
+    leavingLayout_.reset();
+}
 
 }  // namespace scenes

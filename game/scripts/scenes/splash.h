@@ -1,30 +1,86 @@
 #pragma once
-// The first screen of every run (and where the error handler restarts the menus): the game's
-// name on its background for a moment, then on to the title by itself.
+// The first screen of every run, and where the error handler restarts the menus: the chorus and
+// the theme music start, then the three title pictures slide in one after the other, and a
+// moment after the last has come to rest the game goes on to the title by itself. The splash has
+// no back handler, no focus and no rotation reload; nothing the player does leaves it early.
+//
+// Its timers and slides belong to the visit: leaving the splash (the error handler can send the
+// game here again at any moment) cancels them, so a visit that has ended never moves the game on.
+#include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
-#include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
 #include "platform/timer/timers.h"
+#include "platform/transition/transitions.h"
+#include "scripts/components/image.h"
+#include "scripts/components/scene_layout.h"
 
 namespace scenes {
 
 inline constexpr const char* SPLASH_SCENE = "scripts.scenes.splash";
 
+struct SplashImage {
+    const char* file;
+    bool fromRight;       // comes in from the right and rests between 50 and W (else from the left, 0 to W - 50)
+    double extraDelayMs;  // on top of its place in the sequence
+};
+inline constexpr int SPLASH_IMAGE_COUNT = 3;
+inline constexpr std::array<SplashImage, SPLASH_IMAGE_COUNT> SPLASH_IMAGES{{
+    {"images/splash/first.png", true, 0},
+    {"images/splash/second.png", false, 0},
+    {"images/splash/third.png", true, 100},
+}};
+
+// Where the three pictures go on a screen, shared with the title, which shows them at rest.
+struct SplashGeometry {
+    double top;            // of the first picture
+    double verticalGap = 10;
+    double horizontalGap = 50;
+    double imageWidth;
+    double imageHeight;
+
+    static SplashGeometry compute(double screenWidth, double screenHeight, double screenTop);
+    double imageTop(int index) const { return top + index * (imageHeight + verticalGap); }
+};
+
+struct SplashTiming {
+    static constexpr double PICTURES_AFTER_MS = 850;
+    static constexpr double SLIDE_MS = 1000;
+    // Each slide starts this long before the one before it would have ended.
+    static constexpr double HEAD_START_MS = 500;
+    static constexpr double LINGER_MS = 1000;
+
+    // After the pictures appear: 0, 500 and 1100 ms.
+    static double slideDelay(int index) {
+        return index * (SLIDE_MS - HEAD_START_MS) + SPLASH_IMAGES[static_cast<std::size_t>(index)].extraDelayMs;
+    }
+    // From entering the splash to going to the title: about 3950 ms.
+    static double totalMs() { return PICTURES_AFTER_MS + slideDelay(SPLASH_IMAGE_COUNT - 1) + SLIDE_MS + LINGER_MS; }
+};
+
 class SplashScene : public platform::Scene {
 public:
-    static constexpr double SHOW_MS = 1500;
-    static constexpr double LEAVE_EFFECT_MS = 300;
+    SplashScene();
 
-    explicit SplashScene(platform::Runtime& runtime) : runtime_(runtime) {}
+    // The geometry computed when the splash was first used in this run; not again per visit.
+    static const SplashGeometry& geometry();
 
     void create(const platform::SceneEvent& event) override;
     void enter(const platform::SceneEvent& event) override;
     void exit(const platform::SceneEvent& event) override;
+    void didExit(const platform::SceneEvent& event) override;
+
+    const std::vector<std::shared_ptr<components::Image>>& images() const { return images_; }
 
 private:
-    platform::Runtime& runtime_;
+    void showPictures(platform::SceneManager& scenes);
+
+    std::shared_ptr<components::SceneLayout> layout_, leavingLayout_;
     std::optional<platform::TimerScope> timers_;
+    std::optional<platform::TransitionScope> slides_;
+    std::vector<std::shared_ptr<components::Image>> images_;
 };
 
 }  // namespace scenes

@@ -1,20 +1,42 @@
 #pragma once
-// The title screen: the menus start here. On this scene the back key is left to the system.
-#include "platform/runtime/runtime.h"
-#include "platform/scene/scene.h"
+// The title screen, the hub of the menus: the splash's three pictures at rest, a row of three
+// buttons (play, options, statistics) and the version in the bottom right corner. It has no back
+// handler of its own: the program-wide one leaves the back key to the system here, and the
+// controller's B button does nothing.
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/system_info.h"
+#include "scripts/components/text.h"
+#include "scripts/controls/button.h"
+#include "scripts/scenes/menu_scene.h"
 
 namespace scenes {
 
 inline constexpr const char* TITLE_SCENE = "scripts.scenes.title";
+inline constexpr const char* GAME_TYPE_SCENE = "scripts.scenes.game_type";
+inline constexpr const char* OPTIONS_SCENE = "scripts.scenes.options";
+inline constexpr const char* STATS_SCENE = "scripts.scenes.stats";
 
-class TitleScene : public platform::Scene {
+// "v" and the app version ("0.0.0" when there is none), with " (dev)" in developer builds.
+std::string versionText(std::string_view appVersion, bool developerBuild);
+
+class TitleScene : public MenuScene {
 public:
-    explicit TitleScene(platform::Runtime& runtime) : runtime_(runtime) {}
+    explicit TitleScene(const platform::SystemInfo& system) : system_(system) {}
 
-    void create(const platform::SceneEvent& event) override;
+    const controls::ButtonPtr& playButton() const { return play_; }
+    const controls::ButtonPtr& optionsButton() const { return options_; }
+    const controls::ButtonPtr& statsButton() const { return stats_; }
+    const std::shared_ptr<components::Text>& version() const { return version_; }
 
 private:
-    platform::Runtime& runtime_;
+    void build(const components::ComponentPtr& layout) override;
+    std::vector<controls::FocusablePtr> focusables() override { return {play_, options_, stats_}; }
+
+    const platform::SystemInfo& system_;
+    controls::ButtonPtr play_, options_, stats_;
+    std::shared_ptr<components::Text> version_;
 };
 
 }  // namespace scenes

@@ -65,10 +65,14 @@ bool ErrorReportingService::errorHandler(const Globals::UnhandledErrorEvent& eve
         return true;
     }
 
-    const utils::Value report = buildReport(c_.system, event);
-    post(report);
-    AnalyticsService::Params params{{"app", report["app"].dump()}, {"error", report["error"].dump()}};
-    AnalyticsService::logEvent("error", params);
+    if (isRecentRepeat(event)) {
+        utils::log.error("The same unhandled error again, shortly after the last; not reported again: " + event.message);
+    } else {
+        const utils::Value report = buildReport(c_.system, event);
+        post(report);
+        AnalyticsService::Params params{{"app", report["app"].dump()}, {"error", report["error"].dump()}};
+        AnalyticsService::logEvent("error", params);
+    }
 
     alert_ = c_.alerts.showAlert(std::string(ALERT_TITLE), std::string(ALERT_MESSAGE), {std::string(ALERT_BUTTON)},
                                  [this](const platform::AlertResult&) {
@@ -79,6 +83,14 @@ bool ErrorReportingService::errorHandler(const Globals::UnhandledErrorEvent& eve
                                      c_.scenes.gotoScene(SPLASH_SCENE, options);
                                  });
     return true;
+}
+
+bool ErrorReportingService::isRecentRepeat(const Globals::UnhandledErrorEvent& event) {
+    const double now = (c_.clock ? *c_.clock : static_cast<const platform::Clock&>(ownClock_)).milliseconds();
+    const bool repeat = lastError_ && lastError_->name == event.name && lastError_->message == event.message &&
+                        now - lastError_->atMs < REPEAT_WINDOW_MS;
+    lastError_ = Seen{event.name, event.message, now};
+    return repeat;
 }
 
 void ErrorReportingService::post(const utils::Value& report) {

@@ -5,12 +5,16 @@
 //
 // The report carries device details, so it only ever travels over TLS: the server's address must
 // be https, and when none is configured nothing is sent. While the alert is on screen a further
-// error is logged and dropped, so one failure cannot stack alerts and reports.
+// error is logged and dropped, so one failure cannot stack alerts and reports. An error that
+// repeats one seen less than REPEAT_WINDOW_MS before (same name and message) is logged and
+// alerted but not reported again, so a failure that keeps coming back after each restart at the
+// splash files one report, not one per round.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/dialogs/native_alerts.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/system_info.h"
 #include "platform/scene/scene_manager.h"
 #include "scripts/globals.h"
@@ -27,6 +31,7 @@ public:
     static constexpr std::string_view ALERT_BUTTON = "Ok";
     static constexpr std::string_view SPLASH_SCENE = "scripts.scenes.splash";
     static constexpr double SPLASH_EFFECT_MS = 300;
+    static constexpr double REPEAT_WINDOW_MS = 30'000;
 
     struct Connection {
         utils::Http& http;
@@ -36,6 +41,8 @@ public:
         std::string serverAddress;  // the build setting; empty: reports are not sent
         // Lets the report go to a plain-http server. Only tests with a local server set it.
         bool allowPlainHttpForTesting = false;
+        // The time repeats are measured on; a clock of the service's own when unset.
+        const platform::Clock* clock = nullptr;
     };
 
     // Everything the connection names must outlive this.
@@ -56,9 +63,17 @@ public:
 
 private:
     void post(const utils::Value& report);
+    // Remembers the error as the last one seen; true when it repeats it within the window.
+    bool isRecentRepeat(const Globals::UnhandledErrorEvent& event);
 
     Connection c_;
+    platform::RealClock ownClock_;
     platform::AlertHandle alert_;
+    struct Seen {
+        std::string name, message;
+        double atMs;
+    };
+    std::optional<Seen> lastError_;
 };
 
 }  // namespace services

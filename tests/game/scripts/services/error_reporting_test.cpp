@@ -44,7 +44,7 @@ struct ErrorFixture : ::testing::Test {
           alerts(h.runtime(), input.input().events()),
           scenes(h.runtime().stage().scenes(), h.runtime().transitions(), 480, 320),
           http(client, h.runtime().timers(), folders.files(), [] { return std::int64_t{1}; }),
-          service({http, alerts, scenes, system, reportServer.url(""), plainHttp}) {
+          service({http, alerts, scenes, system, reportServer.url(""), plainHttp, &h.clock()}) {
         utils::Platform::init({"Android", "google", "Nexus 7", "device"});
         http.setConsole([](std::string_view) {});
         for (const char* name : {"scripts.scenes.splash", "scripts.scenes.test"})
@@ -152,6 +152,34 @@ TEST_F(ErrorFixture, AFurtherErrorWhileTheAlertShowsIsOnlyLogged) {
     ASSERT_TRUE(stepUntil([&] { return !service.isAlertShowing(); }));
     failNextFrame("third");
     ASSERT_TRUE(stepUntil([&] { return reportServer.requestCount() == 2; }));
+}
+
+TEST_F(ErrorFixture, TheSameErrorSoonAgainIsAlertedButNotReportedAgain) {
+    // Each round: the error, then "Ok" back to the splash. A failure that comes back at every
+    // restart must not file a report per round.
+    const auto round = [&](const std::string& message) {
+        failNextFrame(message);
+        EXPECT_TRUE(stepUntil([&] { return static_cast<bool>(alerts.shown()); })) << message;
+        h.pressKey("Return");
+        EXPECT_TRUE(stepUntil([&] { return !service.isAlertShowing(); })) << message;
+        stepUntil([] { return false; }, 10);
+    };
+    round("title broke");
+    ASSERT_EQ(reportServer.requestCount(), 1u);
+    round("title broke");
+    round("title broke");
+    EXPECT_EQ(reportServer.requestCount(), 1u);
+    EXPECT_EQ(events().size(), 1u);
+    EXPECT_EQ(scenes.currentSceneName(), "scripts.scenes.splash") << "the player is still sent back";
+
+    round("something else");
+    EXPECT_TRUE(stepUntil([&] { return reportServer.requestCount() == 2; })) << "another error is reported";
+
+    // Once the last one is a while back, the first error counts as new again.
+    h.clock().advance(ErrorReportingService::REPEAT_WINDOW_MS);
+    round("something else");
+    EXPECT_TRUE(stepUntil([&] { return reportServer.requestCount() == 3; }));
+    EXPECT_EQ(events().size(), 3u);
 }
 
 TEST_F(ErrorFixture, ABareStackTraceIsDroppedSilently) {
