@@ -13,6 +13,7 @@
 #include "scripts/globals.h"
 #include "scripts/scenes/common.h"
 #include "scripts/services/analytics.h"
+#include "scripts/services/game_equipment.h"
 #include "scripts/scenes/coming_soon.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
@@ -134,6 +135,7 @@ Game::~Game() {
     http_.reset();
     ads_.reset();
     scenes_.reset();
+    services::endGameEquipment();
     ControllerDebug::destroy();
     ScreenShotCapturer::destroy();
     GameController::reset();

@@ -10,6 +10,7 @@
 
 #include "config.h"
 #include "platform/files/test_folder.h"
+#include "scripts/services/game_equipment.h"
 #include "scripts/services/settings.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/platform.h"
@@ -50,6 +51,21 @@ TEST_F(Startup, GoesToTheSplashThenByItselfToTheTitle) {
     h.step(125);  // the splash lasts about 3950 ms
     EXPECT_EQ(game.scenes().currentSceneName(), "scripts.scenes.title");
     EXPECT_NE(h.find("title"), nullptr);
+}
+
+TEST_F(Startup, TheSplashBuildsTheEquipmentRecordsOnceForTheWholeGame) {
+    harness::Harness h(device("desktop"));
+    {
+        startup::Game game(h.runtime());
+        EXPECT_TRUE(std::filesystem::exists(documents.path() / "equipment.json"));
+        services::EquipmentService& first = services::gameEquipment();
+        h.step(125);
+        EXPECT_EQ(&services::gameEquipment(), &first);  // the title and later screens share it
+    }
+    // Once the game has ended, the next one builds its records anew from the documents.
+    std::filesystem::remove(documents.path() / "equipment.json");
+    startup::Game again(h.runtime());
+    EXPECT_TRUE(std::filesystem::exists(documents.path() / "equipment.json"));
 }
 
 TEST_F(Startup, PlatformFlagsComeFromTheIdentity) {

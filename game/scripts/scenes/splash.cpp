@@ -5,6 +5,7 @@
 #include "scripts/scenes/common.h"
 #include "scripts/scenes/title.h"
 #include "scripts/services/analytics.h"
+#include "scripts/services/game_equipment.h"
 #include "scripts/services/sound.h"
 #include "scripts/utils/screen.h"
 
@@ -23,7 +24,11 @@ const SplashGeometry& SplashScene::geometry() {
     return loaded;
 }
 
-SplashScene::SplashScene() { geometry(); }
+SplashScene::SplashScene() {
+    geometry();
+    // The equipment records are built (and "equipment.json" completed) while the splash shows.
+    services::gameEquipment();
+}
 
 void SplashScene::create(const platform::SceneEvent&) {
     layout_ = components::SceneLayout::create({.group = viewPtr()});

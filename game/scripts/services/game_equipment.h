@@ -1,0 +1,13 @@
+#pragma once
+// The game's one equipment service: built on first use over the saved progress, the localised
+// strings and the toast, so every screen and level shares one set of equipment records.
+#include "scripts/services/equipment.h"
+
+namespace services {
+
+// Builds the service on the first call (which reads and completes "equipment.json").
+EquipmentService& gameEquipment();
+// Ends it; the next call builds it again from the documents. Start-up calls this at the end.
+void endGameEquipment();
+
+}  // namespace services
