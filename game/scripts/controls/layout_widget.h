@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "scripts/components/absolute_layout.h"
+#include "scripts/components/image.h"
 #include "scripts/controls/focusable.h"
 
 namespace controls {
@@ -44,5 +45,19 @@ protected:
 
     std::shared_ptr<components::AbsoluteLayout> layout_;
 };
+
+// A picture of a widget's row, its top-left corner at (left, 0) in `parent`.
+inline std::shared_ptr<components::Image> rowImage(const char* file, double left, double width, double height,
+                                                   bool visible, const components::ComponentPtr& parent) {
+    components::ImageParams p;
+    p.file = file;
+    p.width = width;
+    p.height = height;
+    p.left = left;
+    p.top = 0;
+    p.visible = visible;
+    p.parent = parent;
+    return components::Image::create(p);
+}
 
 }  // namespace controls

@@ -7,23 +7,6 @@
 
 namespace controls {
 
-namespace {
-
-std::shared_ptr<components::Image> optionImage(const char* file, double size, double left, bool visible,
-                                               const components::ComponentPtr& parent) {
-    components::ImageParams p;
-    p.file = file;
-    p.width = size;
-    p.height = size;
-    p.left = left;
-    p.top = 0;
-    p.visible = visible;
-    p.parent = parent;
-    return components::Image::create(p);
-}
-
-}  // namespace
-
 std::shared_ptr<RadioButtons> RadioButtons::create(const RadioButtonsParams* params) {
     components::require(params != nullptr, "There were no params passed to RadioButtons:new().");
     std::shared_ptr<RadioButtons> radio(new RadioButtons());
@@ -40,8 +23,8 @@ std::shared_ptr<RadioButtons> RadioButtons::create(const RadioButtonsParams* par
         components::LayoutParams lp;
         lp.parent = radio->layout_;
         d.layout = components::AbsoluteLayout::create(lp);
-        d.bg = optionImage(RADIO_OUTER_IMAGE, 2 * r, 0, true, d.layout);
-        d.fg = optionImage(RADIO_INNER_IMAGE, 1.3 * r, 0.35 * r, option.selected, d.layout);
+        d.bg = rowImage(RADIO_OUTER_IMAGE, 0, 2 * r, 2 * r, true, d.layout);
+        d.fg = rowImage(RADIO_INNER_IMAGE, 0.35 * r, 1.3 * r, 1.3 * r, option.selected, d.layout);
 
         components::TextParams tp;
         tp.text = option.caption;

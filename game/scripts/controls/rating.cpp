@@ -6,23 +6,6 @@
 
 namespace controls {
 
-namespace {
-
-std::shared_ptr<components::Image> starImage(const char* file, double left, double width, double height,
-                                             bool visible, const components::ComponentPtr& parent) {
-    components::ImageParams p;
-    p.file = file;
-    p.width = width;
-    p.height = height;
-    p.left = left;
-    p.top = 0;
-    p.visible = visible;
-    p.parent = parent;
-    return components::Image::create(p);
-}
-
-}  // namespace
-
 std::shared_ptr<Rating> Rating::create(const RatingParams* params) {
     components::require(params != nullptr, "There were no params passed to Rating:new().");
     std::shared_ptr<Rating> rating(new Rating());
@@ -38,8 +21,8 @@ std::shared_ptr<Rating> Rating::create(const RatingParams* params) {
         lp.parent = rating->layout_;
         star.layout = components::AbsoluteLayout::create(lp);
         const double left = (k - 1) * starWidth;
-        star.selected = starImage(STAR_IMAGE, left, starWidth, params->height, false, star.layout);
-        star.unselected = starImage(STAR_OUTLINE_IMAGE, left, starWidth, params->height, true, star.layout);
+        star.selected = rowImage(STAR_IMAGE, left, starWidth, params->height, false, star.layout);
+        star.unselected = rowImage(STAR_OUTLINE_IMAGE, left, starWidth, params->height, true, star.layout);
         star.layout->setOnTouch([weak, k](const platform::TouchEvent&) {
             if (auto self = weak.lock()) self->setRating(k);
             return true;
