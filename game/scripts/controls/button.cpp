@@ -4,6 +4,7 @@
 #include "scripts/components/display_services.h"
 #include "scripts/services/sound.h"
 #include "scripts/utils/fonts.h"
+#include "scripts/controls/focus_outline.h"
 
 namespace controls {
 
@@ -89,17 +90,7 @@ void Button::build(ButtonParams& params) {
         display.disabled->setVisible(false);
     }
 
-    components::RectangleParams outline;
-    outline.width = width;
-    outline.height = height;
-    outline.left = 0.0;
-    outline.top = 0.0;
-    outline.color = components::ColorList{0, 0, 0, 0};
-    outline.strokeColor = components::FOCUS_COLOR;
-    outline.strokeWidth = 2.0;
-    outline.visible = false;
-    outline.parent = layout;
-    display.highlight = components::Rectangle::create(outline);
+    display.highlight = focusOutline(width, height, layout);
 
     auto makeLabel = [&](components::TextParams& p) {
         if (!p.color) p.color = LABEL_COLOR;

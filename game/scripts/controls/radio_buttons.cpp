@@ -4,6 +4,7 @@
 
 #include "scripts/components/assertion.h"
 #include "scripts/components/display_services.h"
+#include "scripts/controls/focus_outline.h"
 
 namespace controls {
 
@@ -50,17 +51,7 @@ std::shared_ptr<RadioButtons> RadioButtons::create(const RadioButtonsParams* par
         radio->display.options.push_back(std::move(d));
     }
 
-    components::RectangleParams outline;
-    outline.width = radio->layout_->getWidth() + 2;
-    outline.height = radio->layout_->getHeight();
-    outline.left = 0;
-    outline.top = 0;
-    outline.color = components::ColorList{0, 0, 0, 0};
-    outline.strokeColor = components::FOCUS_COLOR;
-    outline.strokeWidth = 2;
-    outline.visible = false;
-    outline.parent = radio->layout_;
-    radio->display.highlight = components::Rectangle::create(outline);
+    radio->display.highlight = focusOutline(radio->layout_->getWidth() + 2, radio->layout_->getHeight(), radio->layout_);
 
     if (params->parent) radio->layout_->setParent(params->parent);
     if (params->x) radio->layout_->setX(*params->x);

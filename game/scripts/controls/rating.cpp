@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scripts/components/assertion.h"
+#include "scripts/controls/focus_outline.h"
 
 namespace controls {
 
@@ -30,17 +31,7 @@ std::shared_ptr<Rating> Rating::create(const RatingParams* params) {
         rating->display.ratingBucks.push_back(std::move(star));
     }
 
-    components::RectangleParams outline;
-    outline.width = params->width;
-    outline.height = params->height;
-    outline.left = 0;
-    outline.top = 0;
-    outline.color = components::ColorList{0, 0, 0, 0};
-    outline.strokeColor = components::FOCUS_COLOR;
-    outline.strokeWidth = 2;
-    outline.visible = false;
-    outline.parent = rating->layout_;
-    rating->display.highlight = components::Rectangle::create(outline);
+    rating->display.highlight = focusOutline(params->width, params->height, rating->layout_);
 
     rating->callbacks.onChange = params->onChange;
     rating->layout_->setLeft(params->left.value_or(0));

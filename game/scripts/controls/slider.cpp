@@ -4,6 +4,7 @@
 
 #include "scripts/components/assertion.h"
 #include "scripts/components/display_services.h"
+#include "scripts/controls/focus_outline.h"
 
 namespace controls {
 
@@ -41,17 +42,7 @@ std::shared_ptr<Slider> Slider::create(const SliderParams* params) {
     slider->display.widget = std::make_shared<platform::Slider>(components::services::touches(), options);
     slider->layout_->insertDisplayObject(slider->display.widget);
 
-    components::RectangleParams outline;
-    outline.width = slider->layout_->getWidth();
-    outline.height = slider->layout_->getHeight();
-    outline.x = *outline.width / 2;
-    outline.y = *outline.height / 2;
-    outline.color = components::ColorList{0, 0, 0, 0};
-    outline.strokeColor = components::FOCUS_COLOR;
-    outline.strokeWidth = 2;
-    outline.visible = false;
-    outline.parent = slider->layout_;
-    slider->display.highlight = components::Rectangle::create(outline);
+    slider->display.highlight = focusOutline(slider->layout_->getWidth(), slider->layout_->getHeight(), slider->layout_);
 
     slider->callbacks.onChange = params->onChange;
     slider->continuousUpdates_ = params->continuousUpdates;

@@ -2,6 +2,7 @@
 
 #include "scripts/components/assertion.h"
 #include "scripts/components/display_services.h"
+#include "scripts/controls/focus_outline.h"
 
 namespace controls {
 
@@ -49,17 +50,7 @@ std::shared_ptr<Switch> Switch::create(const SwitchParams* params) {
                         "a Switch.");
     sw->display.disabled = makeLook(b, b.disabled, b.disabledFrame, *params, sw->layout_, false);
 
-    components::RectangleParams outline;
-    outline.width = params->width;
-    outline.height = params->height;
-    outline.left = 0;
-    outline.top = 0;
-    outline.color = components::ColorList{0, 0, 0, 0};
-    outline.strokeColor = components::FOCUS_COLOR;
-    outline.strokeWidth = 2;
-    outline.visible = false;
-    outline.parent = sw->layout_;
-    sw->display.highlight = components::Rectangle::create(outline);
+    sw->display.highlight = focusOutline(params->width, params->height, sw->layout_);
 
     sw->callbacks = {params->onSelected, params->afterSelected, params->disabledOnSelected};
     std::weak_ptr<Switch> weak = sw;
