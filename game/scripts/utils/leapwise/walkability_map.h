@@ -1,0 +1,66 @@
+#pragma once
+// The blocker counters that path searches read: one whole number per collision tile, rows by y
+// (growing southward) and cells by x (growing eastward), 0 meaning that nothing blocks the cell.
+// The tile map keeps one per layer set and collision group and changes it in place while a
+// level runs; grids and finders read it live, never a copy.
+//
+// The jump point finder keeps a cache of its runs for this map. The cache's entries live on the
+// grid's nodes, stamped with the generation they were made in; the map only says whether a
+// cache exists and drops it in O(1) by moving to a new generation, so no sweep is ever needed.
+#include <cstdint>
+#include <vector>
+
+namespace leapwise {
+
+class WalkabilityMap {
+public:
+    WalkabilityMap() = default;
+    WalkabilityMap(int width, int height, int value = 0)
+        : width_(width), height_(height),
+          cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), value) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    // Cells outside the map have no value; callers test `contains` first.
+    int get(int x, int y) const { return cells_[index(x, y)]; }
+    bool isWalkable(int x, int y, int walkable = 0) const {
+        return contains(x, y) && get(x, y) == walkable;
+    }
+
+    // Sets or adds to a cell. Returns whether the cell flipped between walkable (0) and blocked,
+    // which also drops the jump cache, since its runs may now pass through a wall.
+    bool set(int x, int y, int value) {
+        int& cell = cells_[index(x, y)];
+        const bool flipped = (cell == 0) != (value == 0);
+        cell = value;
+        if (flipped) dropJumpPointCache();
+        return flipped;
+    }
+    bool add(int x, int y, int delta) { return set(x, y, get(x, y) + delta); }
+
+    bool hasJumpPointCache() const { return hasJumpPointCache_; }
+    void createJumpPointCache() { hasJumpPointCache_ = true; }
+    void dropJumpPointCache() {
+        if (!hasJumpPointCache_) return;
+        hasJumpPointCache_ = false;
+        ++jumpPointCacheGeneration_;
+    }
+    // Entries stamped with another generation than this one are gone.
+    std::uint32_t jumpPointCacheGeneration() const { return jumpPointCacheGeneration_; }
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<int> cells_;
+    bool hasJumpPointCache_ = false;
+    std::uint32_t jumpPointCacheGeneration_ = 0;
+};
+
+}  // namespace leapwise
