@@ -10,6 +10,7 @@
 #include "scripts/utils/platform.h"
 #include "scripts/utils/screen.h"
 #include "scripts/utils/uuid.h"
+#include "scripts/utils/running_game.h"
 
 namespace SceneCommon {
 
@@ -25,10 +26,7 @@ struct State {
     std::map<const platform::Scene*, platform::Subscription> orientationHandlers;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return utils::runningGame().state<State>(); }
 
 std::optional<std::string> backKeyName() {
     const auto& flags = utils::Platform::flags();

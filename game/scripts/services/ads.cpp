@@ -9,12 +9,17 @@
 #include "scripts/utils/log.h"
 #include "scripts/utils/platform.h"
 #include "scripts/utils/screen.h"
+#include "scripts/utils/running_game.h"
 
 namespace services {
 
 namespace {
 
-AdsService* currentService = nullptr;
+struct State {
+    AdsService* current = nullptr;
+};
+
+AdsService*& currentService() { return utils::runningGame().state<State>().current; }
 
 platform::InterstitialSession sessionForBuild(const std::string& appVersion) {
     namespace B = BuildSettings;
@@ -29,8 +34,8 @@ platform::InterstitialSession sessionForBuild(const std::string& appVersion) {
 AdsService::AdsService(platform::InterstitialNetwork& interstitials, platform::BannerNetwork* banner, std::string appVersion)
     : interstitials_(interstitials), banner_(banner), appVersion_(std::move(appVersion)) {}
 
-AdsService* AdsService::current() { return currentService; }
-void AdsService::setCurrent(AdsService* service) { currentService = service; }
+AdsService* AdsService::current() { return currentService(); }
+void AdsService::setCurrent(AdsService* service) { currentService() = service; }
 
 void AdsService::init() {
     platform::InterstitialCallbacks callbacks;

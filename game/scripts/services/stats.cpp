@@ -4,13 +4,11 @@
 
 #include "scripts/utils/documents.h"
 #include "scripts/utils/log.h"
+#include "scripts/utils/running_game.h"
 
 namespace services {
 
-StatsService& StatsService::shared() {
-    static StatsService instance;
-    return instance;
-}
+StatsService& StatsService::shared() { return utils::runningGame().state<StatsService>(); }
 
 void StatsService::startSession() { session_.clear(); }
 

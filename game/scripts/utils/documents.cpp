@@ -8,6 +8,7 @@
 #include "platform/json/json_file.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/log.h"
+#include "scripts/utils/running_game.h"
 
 namespace utils::Documents {
 
@@ -15,19 +16,20 @@ namespace {
 
 constexpr platform::Folder DOCUMENTS = platform::Folder::documents;
 
-std::function<std::int64_t()>& epochSource() {
-    static std::function<std::int64_t()> source = [] {
+struct State {
+    std::function<std::int64_t()> epochSeconds = [] {
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     };
-    return source;
-}
+    // A document that could not even be moved aside is read again on every query; report it once.
+    std::set<std::string, std::less<>> reported;
+};
 
-// A document that could not even be moved aside is read again on every query; report it once.
-bool firstReport(std::string_view path) {
-    static std::set<std::string, std::less<>> reported;
-    return reported.emplace(path).second;
-}
+State& state() { return runningGame().state<State>(); }
+
+std::function<std::int64_t()>& epochSource() { return state().epochSeconds; }
+
+bool firstReport(std::string_view path) { return state().reported.emplace(path).second; }
 
 bool sameKind(const platform::Json& value, const platform::Json& fallback) {
     if (fallback.is_object()) return value.is_object();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scripts/utils/running_game.h"
+
 namespace utils {
 
 namespace {
@@ -84,10 +86,7 @@ struct EventBus::State {
 
 EventBus::EventBus() : state_(std::make_shared<State>()) {}
 
-EventBus& EventBus::shared() {
-    static EventBus bus;
-    return bus;
-}
+EventBus& EventBus::shared() { return runningGame().state<EventBus>(); }
 
 EventBus::Listener EventBus::makeListener(Callback callback) {
     return std::make_shared<const Callback>(std::move(callback));

@@ -7,7 +7,7 @@
 
 #include "game/controls/controller_fixture.h"
 #include "platform/scene/scene_manager.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using platform::Orientation;
 // Back handlers and orientation helpers on a headless runtime; keys go through the layer's
 // dispatcher, timers run with each frame.
 struct SceneHelpers : ControllerLayer {
-    harness::Harness h;
+    harness::GameHarness h;
     platform::SceneManager scenes{h.stage().scenes(), h.runtime().transitions(), 480, 320};
     std::vector<std::string> ran;
     bool systemBack = false;
