@@ -408,6 +408,12 @@ const std::string& dispatchingKey() { return state().dispatchingKey; }
 
 const std::map<std::string, std::string>& connectedControllers() { return state().connectedControllers; }
 
+std::size_t listenerCount() {
+    std::size_t n = 0;
+    for (const auto& list : state().listenersByType) n += list.size();
+    return n;
+}
+
 int connectedControllersCount() { return static_cast<int>(state().connectedControllers.size()); }
 
 std::optional<AxisRecord> axisRecord(const std::string& descriptor) {

@@ -8,6 +8,7 @@
 #include "scripts/services/game_equipment.h"
 #include "scripts/services/sound.h"
 #include "scripts/utils/screen.h"
+#include "scripts/utils/running_game.h"
 
 namespace scenes {
 
@@ -18,10 +19,18 @@ SplashGeometry SplashGeometry::compute(double screenWidth, double screenHeight, 
     return g;
 }
 
+namespace {
+
+struct State {
+    std::optional<SplashGeometry> geometry;
+};
+
+}  // namespace
+
 const SplashGeometry& SplashScene::geometry() {
-    static const SplashGeometry loaded =
-        SplashGeometry::compute(utils::Screen::width(), utils::Screen::height(), utils::Screen::top());
-    return loaded;
+    std::optional<SplashGeometry>& loaded = utils::runningGame().state<State>().geometry;
+    if (!loaded) loaded = SplashGeometry::compute(utils::Screen::width(), utils::Screen::height(), utils::Screen::top());
+    return *loaded;
 }
 
 SplashScene::SplashScene() {

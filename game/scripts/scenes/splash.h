@@ -64,7 +64,7 @@ class SplashScene : public platform::Scene {
 public:
     SplashScene();
 
-    // The geometry computed when the splash was first used in this run; not again per visit.
+    // The geometry computed when the splash was first used by the running game; not again per visit.
     static const SplashGeometry& geometry();
 
     void create(const platform::SceneEvent& event) override;

@@ -140,4 +140,10 @@ std::size_t EventBus::listenerCount(std::string_view name) const {
     return found == state_->channels.end() ? 0 : found->second.listeners.size();
 }
 
+std::size_t EventBus::listenerCount() const {
+    std::size_t n = 0;
+    for (const auto& [name, channel] : state_->channels) n += channel.listeners.size();
+    return n;
+}
+
 }  // namespace utils
