@@ -8,6 +8,7 @@
 // grid's nodes, stamped with the generation they were made in; the map only says whether a
 // cache exists and drops it in O(1) by moving to a new generation, so no sweep is ever needed.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace leapwise {
@@ -18,6 +19,18 @@ public:
     WalkabilityMap(int width, int height, int value = 0)
         : width_(width), height_(height),
           cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), value) {}
+
+    // A map from rows of cells, row y holding cell x at y and x. Every row must hold at least one
+    // cell and as many as the first one; otherwise "bad type" or "bad size" is logged at debug
+    // level and AssertionError "Bad argument #1. Not a valid map" stops the construction. No rows
+    // give an empty map.
+    static WalkabilityMap fromRows(const std::vector<std::vector<int>>& rows);
+
+    // A map from text: lines (split at line feeds and carriage returns, empty ones skipped)
+    // become rows and their characters cells, each cell holding its character's code, so a
+    // pathfinder over it takes a character as the walkable value. Lines of different lengths stop
+    // it with AssertionError "Error parsing map, rows must have the same size!".
+    static WalkabilityMap fromText(std::string_view text);
 
     int width() const { return width_; }
     int height() const { return height_; }
