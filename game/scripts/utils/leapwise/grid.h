@@ -9,6 +9,9 @@
 #include <deque>
 #include <vector>
 
+#include <memory>
+
+#include "scripts/utils/leapwise/core/jump_cache.h"
 #include "scripts/utils/leapwise/core/node.h"
 #include "scripts/utils/leapwise/walkability_map.h"
 
@@ -35,6 +38,17 @@ public:
     virtual ~LeapwiseGrid() = default;
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // The position of a cell inside the grid in row order.
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+
+    // The node of the cell at a row-order position.
+    Node* nodeAtIndex(std::size_t i) {
+        return getNodeAt(static_cast<int>(i % static_cast<std::size_t>(width_)),
+                         static_cast<int>(i / static_cast<std::size_t>(width_)));
+    }
 
     // The node of cell (x, y), or nullptr outside the grid.
     Node* getNodeAt(int x, int y) {
@@ -59,6 +73,14 @@ public:
     int maxBoundY() const { return height_ - 1; }
     WalkabilityMap& getMap() { return map_; }
     const WalkabilityMap& getMap() const { return map_; }
+
+    // The jump cache of this grid's nodes, made on first use.
+    JumpCacheStore& jumpCache() {
+        if (!jumpCache_) {
+            jumpCache_ = std::make_unique<JumpCacheStore>(static_cast<std::size_t>(width_), static_cast<std::size_t>(height_));
+        }
+        return *jumpCache_;
+    }
 
     // How many nodes exist now; no parent chain without a loop is longer.
     virtual std::size_t nodeCount() const = 0;
@@ -88,15 +110,11 @@ protected:
     std::vector<Node*>& slots() { return slots_; }
 
 private:
-    std::size_t index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-               static_cast<std::size_t>(x);
-    }
-
     WalkabilityMap& map_;
     int width_;
     int height_;
     std::vector<Node*> slots_;
+    std::unique_ptr<JumpCacheStore> jumpCache_;
 };
 
 // Every node built at construction, in one block.

@@ -2,6 +2,7 @@
 // Finds a path between two cells of a grid with one of the registered finders and traces it
 // back into a Path with its cost. The game uses "JPS2" with the walkable value 0, eight-way
 // moves and the MANHATTAN heuristic; the other finders run on the same grid and node fields.
+// The search state lives on the grid's nodes, so a grid serves one pathfinder.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -2,8 +2,6 @@
 // One search node per grid cell, owned by its grid. Searches write their state straight onto the
 // nodes (no per-search tables), so one grid serves one search at a time and the pathfinder resets
 // the nodes a search touched before the next one.
-#include <array>
-#include <cstdint>
 
 namespace leapwise {
 
@@ -33,13 +31,6 @@ struct Node {
 
     // Position in the open list, -1 when it is not in it.
     int heapIndex = -1;
-
-    // The jump point finder's cache for this node: where a run entering it from each of the eight
-    // neighbours leads (a jump point, or nullptr for a dead end). Entries count only while
-    // jumpGeneration equals the walkability map's cache generation and their bit is in jumpStored.
-    std::uint32_t jumpGeneration = 0;
-    std::uint8_t jumpStored = 0;
-    std::array<Node*, 8> jumps{};
 };
 
 }  // namespace leapwise

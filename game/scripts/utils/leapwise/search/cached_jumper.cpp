@@ -13,22 +13,23 @@ Node* CachedJumper::operator()(Node& cell, const Node& from) {
 // too). The cells before the end store the run's result.
 RunResult CachedJumper::straight(int x, int y, int dx, int dy) {
     RunResult result;
+    const int slot = JumpCacheStore::slotOf(dx, dy);
     int stored = 0;
     for (int step = 0;; ++step) {
         const int cx = x + step * dx;
         const int cy = y + step * dy;
         stored = step;
-        Node* cell = grid_.getNodeAt(cx, cy);
-        if (!cell) {
+        if (!grid_.contains(cx, cy)) {
             result = RunResult::deadEndResult();
             break;
         }
-        if (cell == &goal_) {
-            result = RunResult::jumpPoint(cell, true);
+        if (cx == goal_.x && cy == goal_.y) {
+            result = RunResult::jumpPoint(&goal_, true);
             break;
         }
-        if (const auto entry = cache_.find(*cell, dx, dy)) {
-            result = recheck_(*cell, dx, dy, *entry);
+        if (const auto entry = cache_.find(static_cast<std::size_t>(cy), grid_.index(cx, cy), slot, generation_)) {
+            Node* point = *entry == JumpCacheStore::DEAD_END ? nullptr : grid_.nodeAtIndex(*entry);
+            result = recheck_(*grid_.getNodeAt(cx, cy), dx, dy, point);
             break;
         }
         stored = step + 1;
@@ -37,7 +38,7 @@ RunResult CachedJumper::straight(int x, int y, int dx, int dy) {
             break;
         }
         if (forcedStraight(open_, cx, cy, dx, dy)) {
-            result = RunResult::jumpPoint(cell);
+            result = RunResult::jumpPoint(grid_.getNodeAt(cx, cy));
             break;
         }
     }
@@ -47,22 +48,23 @@ RunResult CachedJumper::straight(int x, int y, int dx, int dy) {
 
 RunResult CachedJumper::diagonal(int x, int y, int dx, int dy) {
     RunResult result;
+    const int slot = JumpCacheStore::slotOf(dx, dy);
     int stored = 0;
     for (int step = 0;; ++step) {
         const int cx = x + step * dx;
         const int cy = y + step * dy;
         stored = step;
-        Node* cell = grid_.getNodeAt(cx, cy);
-        if (!cell) {
+        if (!grid_.contains(cx, cy)) {
             result = RunResult::deadEndResult();
             break;
         }
-        if (cell == &goal_) {
-            result = RunResult::jumpPoint(cell, true);
+        if (cx == goal_.x && cy == goal_.y) {
+            result = RunResult::jumpPoint(&goal_, true);
             break;
         }
-        if (const auto entry = cache_.find(*cell, dx, dy)) {
-            result = recheck_(*cell, dx, dy, *entry);
+        if (const auto entry = cache_.find(static_cast<std::size_t>(cy), grid_.index(cx, cy), slot, generation_)) {
+            Node* point = *entry == JumpCacheStore::DEAD_END ? nullptr : grid_.nodeAtIndex(*entry);
+            result = recheck_(*grid_.getNodeAt(cx, cy), dx, dy, point);
             break;
         }
         stored = step + 1;
@@ -71,13 +73,13 @@ RunResult CachedJumper::diagonal(int x, int y, int dx, int dy) {
             break;
         }
         if (forcedDiagonal(open_, cx, cy, dx, dy)) {
-            result = RunResult::jumpPoint(cell);
+            result = RunResult::jumpPoint(grid_.getNodeAt(cx, cy));
             break;
         }
         RunResult side = straight(cx + dx, cy, dx, 0);
         if (!side.point) side = straight(cx, cy + dy, 0, dy);
         if (side.point) {
-            result = RunResult::jumpPoint(cell, side.goalDependent || side.point == &goal_);
+            result = RunResult::jumpPoint(grid_.getNodeAt(cx, cy), side.goalDependent || side.point == &goal_);
             break;
         }
         if (!open_(cx + dx, cy) && !open_(cx, cy + dy)) {
@@ -93,8 +95,13 @@ RunResult CachedJumper::diagonal(int x, int y, int dx, int dy) {
 void CachedJumper::store(int x, int y, int dx, int dy, int count, const RunResult& result) {
     if (result.goalDependent || result.point == &goal_) return;
     if (!result.point && !result.deadEnd) return;
+    const int slot = JumpCacheStore::slotOf(dx, dy);
+    const auto value = result.point ? static_cast<std::uint32_t>(grid_.index(result.point->x, result.point->y))
+                                    : JumpCacheStore::DEAD_END;
     for (int step = 0; step < count; ++step) {
-        cache_.store(*grid_.getNodeAt(x + step * dx, y + step * dy), dx, dy, result.point);
+        const int cx = x + step * dx;
+        const int cy = y + step * dy;
+        cache_.store(static_cast<std::size_t>(cy), grid_.index(cx, cy), slot, generation_, value);
     }
 }
 

@@ -50,7 +50,7 @@ Node* searchJps2(const SearchRequest& request, Node& start, Node& end) {
     if (!map.hasJumpPointCache()) map.createJumpPointCache();
     Node& from = relocateNode(request, start);
     Node& to = relocateNode(request, end);
-    CachedJumper jump(request.grid, request.walkable, JumpCache(map.jumpPointCacheGeneration()), to);
+    CachedJumper jump(request.grid, request.walkable, map.jumpPointCacheGeneration(), to);
     const JumpPointOutcome outcome = searchJumpPoints(request, from, to, jump);
     linkStart(request, start, from);
     if (!outcome.reached || &to == &end) return outcome.node;
