@@ -19,7 +19,7 @@ public:
     static constexpr std::uint32_t DEAD_END = UINT32_MAX;
 
     JumpCacheStore(std::size_t width, std::size_t height)
-        : width_(width), rowGenerations_(height, 0), rowValid_(height, false), stored_(width * height, 0) {
+        : width_(width), rowStamps_(height, 0), stored_(width * height, 0) {
         for (auto& slot : jumps_) slot.resize(width * height, DEAD_END);
     }
 
@@ -31,26 +31,27 @@ public:
 
     // The cell index of the stored jump point, DEAD_END, or nullopt when nothing is stored.
     std::optional<std::uint32_t> find(std::size_t row, std::size_t cell, int slot, std::uint32_t generation) const {
-        if (!rowValid_[row] || rowGenerations_[row] != generation || !(stored_[cell] & (1u << slot))) {
+        if (rowStamps_[row] != stampOf(generation) || !(stored_[cell] & (1u << slot))) {
             return std::nullopt;
         }
         return jumps_[static_cast<std::size_t>(slot)][cell];
     }
 
     void store(std::size_t row, std::size_t cell, int slot, std::uint32_t generation, std::uint32_t result) {
-        if (!rowValid_[row] || rowGenerations_[row] != generation) {
+        if (rowStamps_[row] != stampOf(generation)) {
             std::fill_n(stored_.begin() + static_cast<std::ptrdiff_t>(row * width_), width_, 0);
-            rowGenerations_[row] = generation;
-            rowValid_[row] = true;
+            rowStamps_[row] = stampOf(generation);
         }
         stored_[cell] = static_cast<std::uint8_t>(stored_[cell] | (1u << slot));
         jumps_[static_cast<std::size_t>(slot)][cell] = result;
     }
 
 private:
+    // A row's stamp is its generation plus one; 0 marks a row never written.
+    static std::uint64_t stampOf(std::uint32_t generation) { return std::uint64_t{generation} + 1; }
+
     std::size_t width_;
-    std::vector<std::uint32_t> rowGenerations_;
-    std::vector<bool> rowValid_;
+    std::vector<std::uint64_t> rowStamps_;
     std::vector<std::uint8_t> stored_;  // one bit per direction
     std::array<std::vector<std::uint32_t>, 8> jumps_;
 };
