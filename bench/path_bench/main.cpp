@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
         utils::log.setLevel("error");
         leapwise::WalkabilityMap map = path_bench::readMap(argv[1]);
         const std::vector<Problem> problems = path_bench::readScenario(argv[2]);
-        // A grid's nodes carry one pathfinder's search state: one grid per pathfinder.
+        // A grid of its own for each finder, so no timed search resets another finder's nodes.
         leapwise::PreProcessGrid astarGrid(map);
         leapwise::PreProcessGrid jps2Grid(map);
 

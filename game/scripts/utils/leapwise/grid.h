@@ -13,6 +13,7 @@
 
 #include "scripts/utils/leapwise/core/jump_cache.h"
 #include "scripts/utils/leapwise/core/node.h"
+#include "scripts/utils/leapwise/core/touched_nodes.h"
 #include "scripts/utils/leapwise/walkability_map.h"
 
 namespace leapwise {
@@ -82,6 +83,10 @@ public:
         return *jumpCache_;
     }
 
+    // The nodes whose search fields the last search on this grid wrote, whichever pathfinder
+    // ran it; the next search resets them and no others.
+    TouchedNodes& touchedNodes() { return touched_; }
+
     // How many nodes exist now; no parent chain without a loop is longer.
     virtual std::size_t nodeCount() const = 0;
 
@@ -115,6 +120,7 @@ private:
     int height_;
     std::vector<Node*> slots_;
     std::unique_ptr<JumpCacheStore> jumpCache_;
+    TouchedNodes touched_;
 };
 
 // Every node built at construction, in one block.

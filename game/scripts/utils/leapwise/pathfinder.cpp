@@ -36,9 +36,6 @@ LeapwisePathfinder::LeapwisePathfinder(LeapwiseGrid& grid, std::string_view find
 }
 
 LeapwisePathfinder& LeapwisePathfinder::setGrid(LeapwiseGrid& grid) {
-    // The touched nodes belong to the old grid.
-    openList_.clear();
-    touched_.reset();
     grid_ = &grid;
     return *this;
 }
@@ -87,8 +84,7 @@ LeapwisePathfinder& LeapwisePathfinder::setMode(Mode mode) {
 }
 
 PathResult LeapwisePathfinder::getPath(int startX, int startY, int endX, int endY, bool tunnel) {
-    openList_.clear();
-    touched_.reset();
+    grid_->touchedNodes().reset();
     Node* start = grid_->getNodeAt(startX, startY);
     Node* end = grid_->getNodeAt(endX, endY);
     if (!start) {
@@ -101,8 +97,10 @@ PathResult LeapwisePathfinder::getPath(int startX, int startY, int endX, int end
         lastPathCost_.reset();
         return {};
     }
-    const SearchRequest request{*grid_, walkable_, allowDiagonal_, tunnel, heuristic_, openList_, touched_};
+    const SearchRequest request{*grid_, walkable_, allowDiagonal_, tunnel, heuristic_, openList_, grid_->touchedNodes()};
     Node* found = search_(request, *start, *end);
+    // Nodes left in the list forget their positions, so no stale one meets another open list.
+    openList_.clear();
     if (!found) {
         lastPathCost_ = 0.0;
         return {std::nullopt, 0.0};

@@ -2,7 +2,8 @@
 // Finds a path between two cells of a grid with one of the registered finders and traces it
 // back into a Path with its cost. The game uses "JPS2" with the walkable value 0, eight-way
 // moves and the MANHATTAN heuristic; the other finders run on the same grid and node fields.
-// The search state lives on the grid's nodes, so a grid serves one pathfinder.
+// The search state lives on the grid's nodes and the grid keeps the list of those a search
+// touched, so pathfinders sharing a grid take turns safely.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,6 @@
 #include "scripts/utils/leapwise/core/bheap.h"
 #include "scripts/utils/leapwise/core/heuristics.h"
 #include "scripts/utils/leapwise/core/path.h"
-#include "scripts/utils/leapwise/core/touched_nodes.h"
 #include "scripts/utils/leapwise/grid.h"
 #include "scripts/utils/leapwise/search/search.h"
 
@@ -65,8 +65,8 @@ public:
     PathResult traceBackPath(Node& node, Node& start);
 
     std::optional<double> lastPathCost() const { return lastPathCost_; }
-    // The nodes the last search wrote, with their search fields as it left them.
-    const std::vector<Node*>& touchedNodes() const { return touched_.nodes(); }
+    // The nodes the last search on the grid wrote, with their search fields as it left them.
+    const std::vector<Node*>& touchedNodes() const { return grid_->touchedNodes().nodes(); }
 
 private:
     LeapwiseGrid* grid_;
@@ -76,7 +76,6 @@ private:
     bool allowDiagonal_ = true;
     Heuristic heuristic_;
     Heap openList_;
-    TouchedNodes touched_;
     std::optional<double> lastPathCost_;
 };
 

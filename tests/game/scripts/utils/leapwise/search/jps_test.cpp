@@ -34,7 +34,8 @@ TEST(Jps, NeverReachesABlockedGoalAndEndsAtTheClosestNode) {
     EXPECT_NE(cellsOf(*result.path).back(), (Cell{6, 1}));
     EXPECT_TRUE(map.isWalkable(result.path->back()->x, result.path->back()->y));
 
-    LeapwisePathfinder relocating(grid, "JPS2", 0);  // moves the goal instead
+    // Another pathfinder on the same grid, which moves the goal instead.
+    LeapwisePathfinder relocating(grid, "JPS2", 0);
     const auto moved = relocating.getPath(0, 1, 6, 1);
     ASSERT_TRUE(moved.path);
     EXPECT_EQ(cellsOf(*moved.path).back(), (Cell{6, 1}));
