@@ -4,8 +4,8 @@
 // The tile map keeps one per layer set and collision group and changes it in place while a
 // level runs; grids and finders read it live, never a copy.
 //
-// The jump point finder keeps a cache of its runs for this map. The cache's entries live on the
-// grid's nodes, stamped with the generation they were made in; the map only says whether a
+// The jump point finder keeps a cache of its runs for this map. The grid keeps the entries, one
+// set per node, stamped with the generation they were made in; the map only says whether a
 // cache exists and drops it in O(1) by moving to a new generation, so no sweep is ever needed.
 #include <cstdint>
 #include <string_view>
