@@ -36,6 +36,9 @@ public:
     int height() const { return height_; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
+    // The cells row after row, for readers that scan many of them.
+    const int* data() const { return cells_.data(); }
+
     // Cells outside the map have no value; callers test `contains` first.
     int get(int x, int y) const { return cells_[index(x, y)]; }
     bool isWalkable(int x, int y, int walkable = 0) const {

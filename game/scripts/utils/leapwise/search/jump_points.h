@@ -9,11 +9,24 @@
 
 namespace leapwise {
 
-// Walkability as the jump point finders read it: a cell outside the map is blocked.
-struct Walkability {
-    const LeapwiseGrid& grid;
-    int walkable;
-    bool operator()(int x, int y) const { return grid.isWalkableAt(x, y, walkable); }
+// Walkability as the jump point finders read it, straight from the map's cells since runs test
+// several cells per step: a cell outside the map is blocked. Lives for one search.
+class Walkability {
+public:
+    Walkability(const LeapwiseGrid& grid, int walkable)
+        : cells_(grid.getMap().data()), width_(grid.getMap().width()), height_(grid.getMap().height()),
+          walkable_(walkable) {}
+
+    bool operator()(int x, int y) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(height_) && cells_[y * width_ + x] == walkable_;
+    }
+
+private:
+    const int* cells_;
+    int width_;
+    int height_;
+    int walkable_;
 };
 
 // A straight step (dx, dy) into (x, y) ends its run here when a wall beside the cell opens
