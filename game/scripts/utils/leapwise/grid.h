@@ -13,6 +13,7 @@
 
 #include "scripts/utils/leapwise/core/jump_cache.h"
 #include "scripts/utils/leapwise/core/node.h"
+#include "scripts/utils/leapwise/core/packed_walkability.h"
 #include "scripts/utils/leapwise/core/touched_nodes.h"
 #include "scripts/utils/leapwise/walkability_map.h"
 
@@ -78,9 +79,18 @@ public:
     // The jump cache of this grid's nodes, made on first use.
     JumpCacheStore& jumpCache() {
         if (!jumpCache_) {
-            jumpCache_ = std::make_unique<JumpCacheStore>(static_cast<std::size_t>(width_), static_cast<std::size_t>(height_));
+            jumpCache_ = std::make_unique<JumpCacheStore>(width_, height_);
         }
         return *jumpCache_;
+    }
+
+    // The map's walkability for a walkable value as bits, rebuilt only after the map's cells
+    // changed or for another walkable value; nullptr once the map's extent is no longer the
+    // grid's, since runs then read cells the bits do not cover.
+    const PackedWalkability* packedWalkability(int walkable) {
+        if (map_.width() != width_ || map_.height() != height_) return nullptr;
+        packed_.refresh(map_, walkable);
+        return &packed_;
     }
 
     // The nodes whose search fields the last search on this grid wrote, whichever pathfinder
@@ -120,6 +130,7 @@ private:
     int height_;
     std::vector<Node*> slots_;
     std::unique_ptr<JumpCacheStore> jumpCache_;
+    PackedWalkability packed_;
     TouchedNodes touched_;
 };
 

@@ -1,7 +1,9 @@
 #include "scripts/utils/leapwise/walkability_map.h"
 
+#include <atomic>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "scripts/components/assertion.h"
 #include "scripts/utils/log.h"
@@ -38,6 +40,37 @@ std::vector<std::string_view> lines(std::string_view text) {
 }
 
 }  // namespace
+
+std::uint64_t WalkabilityMap::nextCellsGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+WalkabilityMap::WalkabilityMap(const WalkabilityMap& other)
+    : width_(other.width_), height_(other.height_), cells_(other.cells_),
+      hasJumpPointCache_(other.hasJumpPointCache_), jumpPointCacheGeneration_(other.jumpPointCacheGeneration_) {}
+
+WalkabilityMap::WalkabilityMap(WalkabilityMap&& other) noexcept
+    : width_(other.width_), height_(other.height_), cells_(std::move(other.cells_)),
+      hasJumpPointCache_(other.hasJumpPointCache_), jumpPointCacheGeneration_(other.jumpPointCacheGeneration_) {
+    other.cellsGeneration_ = nextCellsGeneration();
+}
+
+WalkabilityMap& WalkabilityMap::operator=(const WalkabilityMap& other) {
+    WalkabilityMap copy(other);
+    return *this = std::move(copy);
+}
+
+WalkabilityMap& WalkabilityMap::operator=(WalkabilityMap&& other) noexcept {
+    width_ = other.width_;
+    height_ = other.height_;
+    cells_ = std::move(other.cells_);
+    hasJumpPointCache_ = other.hasJumpPointCache_;
+    jumpPointCacheGeneration_ = other.jumpPointCacheGeneration_;
+    cellsGeneration_ = nextCellsGeneration();
+    other.cellsGeneration_ = nextCellsGeneration();
+    return *this;
+}
 
 WalkabilityMap WalkabilityMap::fromRows(const std::vector<std::vector<int>>& rows) {
     components::require(validRows(rows), "Bad argument #1. Not a valid map");

@@ -1,15 +1,18 @@
 #pragma once
 // The jump point finder's cache for one grid: per node and per direction a run enters it from,
-// the jump point the run leads to or a dead end. Entries count only while their row's stamp is
-// the walkability map's present cache generation, so dropping the cache is O(1); a row is
-// cleared the first time it is written in a new generation. A run scanning cells for stored
-// results so reads one byte a cell, not the nodes.
-#include <algorithm>
+// the jump point the run leads to or a dead end. Each direction keeps its entries by lines of
+// cells along it (columns for the two vertical directions, rows for the others), with one bit per
+// cell saying that an entry is stored and the entries of a line side by side, so a straight run
+// finds its next stored entry a word of bits at a time and stores its result as one stretch.
+// A line's entries count only while its stamp is the walkability map's present cache generation,
+// so dropping the cache is O(1); a line is cleared the first time it is written in a new one.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "scripts/utils/leapwise/core/bit_line.h"
 
 namespace leapwise {
 
@@ -18,10 +21,7 @@ public:
     // A stored dead end.
     static constexpr std::uint32_t DEAD_END = UINT32_MAX;
 
-    JumpCacheStore(std::size_t width, std::size_t height)
-        : width_(width), rowStamps_(height, 0), stored_(width * height, 0) {
-        for (auto& slot : jumps_) slot.resize(width * height, DEAD_END);
-    }
+    JumpCacheStore(int width, int height);
 
     // The eight unit steps, (0, 0) left out.
     static int slotOf(int dx, int dy) {
@@ -29,31 +29,61 @@ public:
         return SLOTS[static_cast<std::size_t>((dy + 1) * 3 + (dx + 1))];
     }
 
-    // The cell index of the stored jump point, DEAD_END, or nullopt when nothing is stored.
-    std::optional<std::uint32_t> find(std::size_t row, std::size_t cell, int slot, std::uint32_t generation) const {
-        if (rowStamps_[row] != stampOf(generation) || !(stored_[cell] & (1u << slot))) {
+    // The cell index (row order) of the jump point stored on (x, y) for a slot, DEAD_END, or
+    // nullopt when nothing is stored.
+    std::optional<std::uint32_t> find(int x, int y, int slot, std::uint32_t generation) const {
+        const Table& table = tables_[static_cast<std::size_t>(slot)];
+        const Place place = table.placeOf(x, y);
+        if (table.stamps[place.line] != stampOf(generation) || !(table.bits[place.word()] & place.bit())) {
             return std::nullopt;
         }
-        return jumps_[static_cast<std::size_t>(slot)][cell];
+        return table.values[place.cell];
     }
 
-    void store(std::size_t row, std::size_t cell, int slot, std::uint32_t generation, std::uint32_t result) {
-        if (rowStamps_[row] != stampOf(generation)) {
-            std::fill_n(stored_.begin() + static_cast<std::ptrdiff_t>(row * width_), width_, 0);
-            rowStamps_[row] = stampOf(generation);
-        }
-        stored_[cell] = static_cast<std::uint8_t>(stored_[cell] | (1u << slot));
-        jumps_[static_cast<std::size_t>(slot)][cell] = result;
+    // Stores `result` on the first `count` cells of the run from (x, y) by the step (dx, dy).
+    void store(int x, int y, int dx, int dy, int count, std::uint32_t generation, std::uint32_t result);
+
+    // The bits of the cells holding an entry for a straight slot on line `line` (a column for a
+    // vertical slot, a row for a horizontal one), or nullptr when the line holds none.
+    const BitWord* storedOnLine(int slot, int line, std::uint32_t generation) const {
+        const Table& table = tables_[static_cast<std::size_t>(slot)];
+        const auto l = static_cast<std::size_t>(line);
+        return table.stamps[l] == stampOf(generation) ? &table.bits[l * table.words] : nullptr;
     }
 
 private:
-    // A row's stamp is its generation plus one; 0 marks a row never written.
+    // Where a cell's entry lives in a table: its line, its position along the line and its
+    // entry's index.
+    struct Place {
+        std::size_t line;
+        std::size_t position;
+        std::size_t cell;
+        std::size_t words;
+        std::size_t word() const { return line * words + (position >> 6); }
+        BitWord bit() const { return BitWord{1} << (position & 63); }
+    };
+
+    struct Table {
+        bool byColumns = false;
+        std::size_t length = 0;  // cells in a line
+        std::size_t words = 0;   // bit words in a line
+        std::vector<std::uint64_t> stamps;
+        std::vector<BitWord> bits;
+        std::vector<std::uint32_t> values;
+
+        Place placeOf(int x, int y) const {
+            const auto line = static_cast<std::size_t>(byColumns ? x : y);
+            const auto position = static_cast<std::size_t>(byColumns ? y : x);
+            return {line, position, line * length + position, words};
+        }
+        // Clears the line's bits when it was last written in another generation.
+        void claim(std::size_t line, std::uint64_t stamp);
+    };
+
+    // A line's stamp is its generation plus one; 0 marks a line never written.
     static std::uint64_t stampOf(std::uint32_t generation) { return std::uint64_t{generation} + 1; }
 
-    std::size_t width_;
-    std::vector<std::uint64_t> rowStamps_;
-    std::vector<std::uint8_t> stored_;  // one bit per direction
-    std::array<std::vector<std::uint32_t>, 8> jumps_;
+    std::array<Table, 8> tables_;
 };
 
 }  // namespace leapwise

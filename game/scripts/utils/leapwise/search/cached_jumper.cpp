@@ -8,31 +8,55 @@ Node* CachedJumper::operator()(Node& cell, const Node& from) {
     return (dx != 0 && dy != 0 ? diagonal(cell.x, cell.y, dx, dy) : straight(cell.x, cell.y, dx, dy)).point;
 }
 
+RunLine CachedJumper::lineOf(int x, int y, bool alongX, int slot) const {
+    if (!packed_) {
+        // No bits: every cell is a possible end.
+        return {nullptr, nullptr, nullptr, nullptr, alongX ? grid_.getWidth() : grid_.getHeight(), 0};
+    }
+    if (alongX) {
+        return {packed_->row(y), packed_->row(y + 1), packed_->row(y - 1), cache_.storedOnLine(slot, y, generation_),
+                grid_.getWidth(), packed_->rowWords()};
+    }
+    return {packed_->column(x), packed_->column(x + 1), packed_->column(x - 1),
+            cache_.storedOnLine(slot, x, generation_), grid_.getHeight(), packed_->columnWords()};
+}
+
+RunResult CachedJumper::storedResult(int x, int y, int dx, int dy, std::uint32_t entry) const {
+    Node* point = entry == JumpCacheStore::DEAD_END ? nullptr : grid_.nodeAtIndex(entry);
+    return recheck_(*grid_.getNodeAt(x, y), dx, dy, point);
+}
+
 // A run ends at the grid's edge or the goal (nothing stored on that cell), at a stored result
 // (re-checked, nothing stored on that cell), or at a blocked cell or a jump point (stored there
 // too). The cells before the end store the run's result.
 RunResult CachedJumper::straight(int x, int y, int dx, int dy) {
-    RunResult result;
+    if (!grid_.contains(x, y)) return RunResult::deadEndResult();
     const int slot = JumpCacheStore::slotOf(dx, dy);
+    const bool alongX = dy == 0;
+    const int step = alongX ? dx : dy;
+    const int from = alongX ? x : y;
+    const RunLine line = lineOf(x, y, alongX, slot);
+    const int goal = alongX ? (goal_.y == y ? goal_.x : -1) : (goal_.x == x ? goal_.y : -1);
+    RunResult result;
     int stored = 0;
-    for (int step = 0;; ++step) {
-        const int cx = x + step * dx;
-        const int cy = y + step * dy;
-        stored = step;
+    for (int at = from;; at += step) {
+        at = line.open ? firstPossibleEnd(line, at, step, goal) : at;
+        const int cx = alongX ? at : x;
+        const int cy = alongX ? y : at;
+        stored = (at - from) * step;
         if (!grid_.contains(cx, cy)) {
             result = RunResult::deadEndResult();
             break;
         }
-        if (cx == goal_.x && cy == goal_.y) {
+        if (at == goal) {
             result = RunResult::jumpPoint(&goal_, true);
             break;
         }
-        if (const auto entry = cache_.find(static_cast<std::size_t>(cy), grid_.index(cx, cy), slot, generation_)) {
-            Node* point = *entry == JumpCacheStore::DEAD_END ? nullptr : grid_.nodeAtIndex(*entry);
-            result = recheck_(*grid_.getNodeAt(cx, cy), dx, dy, point);
+        if (const auto entry = cache_.find(cx, cy, slot, generation_)) {
+            result = storedResult(cx, cy, dx, dy, *entry);
             break;
         }
-        stored = step + 1;
+        ++stored;
         if (!open_(cx, cy)) {
             result = RunResult::deadEndResult();
             break;
@@ -62,9 +86,8 @@ RunResult CachedJumper::diagonal(int x, int y, int dx, int dy) {
             result = RunResult::jumpPoint(&goal_, true);
             break;
         }
-        if (const auto entry = cache_.find(static_cast<std::size_t>(cy), grid_.index(cx, cy), slot, generation_)) {
-            Node* point = *entry == JumpCacheStore::DEAD_END ? nullptr : grid_.nodeAtIndex(*entry);
-            result = recheck_(*grid_.getNodeAt(cx, cy), dx, dy, point);
+        if (const auto entry = cache_.find(cx, cy, slot, generation_)) {
+            result = storedResult(cx, cy, dx, dy, *entry);
             break;
         }
         stored = step + 1;
@@ -95,14 +118,9 @@ RunResult CachedJumper::diagonal(int x, int y, int dx, int dy) {
 void CachedJumper::store(int x, int y, int dx, int dy, int count, const RunResult& result) {
     if (result.goalDependent || result.point == &goal_) return;
     if (!result.point && !result.deadEnd) return;
-    const int slot = JumpCacheStore::slotOf(dx, dy);
     const auto value = result.point ? static_cast<std::uint32_t>(grid_.index(result.point->x, result.point->y))
                                     : JumpCacheStore::DEAD_END;
-    for (int step = 0; step < count; ++step) {
-        const int cx = x + step * dx;
-        const int cy = y + step * dy;
-        cache_.store(static_cast<std::size_t>(cy), grid_.index(cx, cy), slot, generation_, value);
-    }
+    cache_.store(x, y, dx, dy, count, generation_, value);
 }
 
 }  // namespace leapwise
