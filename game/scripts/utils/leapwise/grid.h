@@ -85,12 +85,10 @@ public:
     }
 
     // The map's walkability for a walkable value as bits, rebuilt only after the map's cells
-    // changed or for another walkable value; nullptr once the map's extent is no longer the
-    // grid's, since runs then read cells the bits do not cover.
-    const PackedWalkability* packedWalkability(int walkable) {
-        if (map_.width() != width_ || map_.height() != height_) return nullptr;
-        packed_.refresh(map_, walkable);
-        return &packed_;
+    // changed or for another walkable value.
+    const PackedWalkability& packedWalkability(int walkable) {
+        packed_.refresh(map_, width_, height_, walkable);
+        return packed_;
     }
 
     // The nodes whose search fields the last search on this grid wrote, whichever pathfinder

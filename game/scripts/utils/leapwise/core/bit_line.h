@@ -12,6 +12,7 @@ using BitWord = std::uint64_t;
 inline std::size_t wordsFor(int cells) { return (static_cast<std::size_t>(cells) + 63) / 64; }
 
 inline void setBit(BitWord* line, int i) { line[i >> 6] |= BitWord{1} << (i & 63); }
+inline bool testBit(const BitWord* line, int i) { return (line[i >> 6] >> (i & 63)) & 1; }
 
 // Sets cells lo to hi, both included.
 inline void setBits(BitWord* line, int lo, int hi) {
@@ -23,14 +24,15 @@ inline void setBits(BitWord* line, int lo, int hi) {
     }
 }
 
-// What a run along a line reads: the cells it may enter, the lines on both sides of it (nullptr
-// outside the grid) and the cells holding a stored result for its direction (nullptr: none).
+// What a run along a line reads, with bit i for the line's cell i - 1 (bit 0 and bit length + 1
+// stand for the cells just outside the grid): the cells it may enter, the lines on both sides of
+// it and the cells holding a stored result for its direction (nullptr: none).
 struct RunLine {
     const BitWord* open;
     const BitWord* sideA;
     const BitWord* sideB;
     const BitWord* stored;
-    int length;  // cells in the line
+    int length;  // cells of the line inside the grid
     int words;
 };
 
@@ -43,7 +45,6 @@ inline BitWord wordAt(const BitWord* line, int w, int words) {
 // The cells whose side cell is blocked while the next one along the run (step +1 or -1) is open:
 // a wall beside the run opens ahead of it.
 inline BitWord openingAhead(const BitWord* side, int w, int words, int step) {
-    if (!side) return 0;
     const BitWord here = side[w];
     const BitWord ahead = step > 0 ? (here >> 1) | (wordAt(side, w + 1, words) << 63)
                                    : (here << 1) | (wordAt(side, w - 1, words) >> 63);
@@ -52,21 +53,21 @@ inline BitWord openingAhead(const BitWord* side, int w, int words, int step) {
 
 }  // namespace bit_line_detail
 
-// The first cell from `from` on, by `step`, where a straight run may end: a blocked cell, one with
-// a wall opening beside it, a stored result or `goal` (-1: not on this line). -1 or `length` when
-// the run reaches the line's end first. Bits past the line's end are blocked, so a run going up
-// stops there.
+// The first bit from `from` on, by `step`, where a straight run may end: a blocked cell, one with
+// a wall opening beside it, a stored result, the bit `goal` (-1: not on this line) or one of the
+// two cells outside the grid, so there always is one.
 inline int firstPossibleEnd(const RunLine& line, int from, int step, int goal) {
     using namespace bit_line_detail;
+    const int outside = step > 0 ? line.length + 1 : 0;
     BitWord mask = step > 0 ? ~BitWord{0} << (from & 63) : ~BitWord{0} >> (63 - (from & 63));
-    for (int w = from >> 6; w >= 0 && w < line.words; w += step, mask = ~BitWord{0}) {
+    for (int w = from >> 6;; w += step, mask = ~BitWord{0}) {
         BitWord ends = ~line.open[w] | openingAhead(line.sideA, w, line.words, step) |
                        openingAhead(line.sideB, w, line.words, step) | wordAt(line.stored, w, line.words);
         if (goal >= 0 && goal >> 6 == w) ends |= BitWord{1} << (goal & 63);
+        if (outside >> 6 == w) ends |= BitWord{1} << (outside & 63);
         ends &= mask;
         if (ends) return w * 64 + (step > 0 ? std::countr_zero(ends) : 63 - std::countl_zero(ends));
     }
-    return step > 0 ? line.length : -1;
 }
 
 }  // namespace leapwise

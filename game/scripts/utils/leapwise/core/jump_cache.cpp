@@ -12,7 +12,7 @@ JumpCacheStore::JumpCacheStore(int width, int height) {
         const int lines = table.byColumns ? width : height;
         const int length = table.byColumns ? height : width;
         table.length = static_cast<std::size_t>(length);
-        table.words = wordsFor(length);
+        table.words = wordsFor(length + 2);
         table.stamps.assign(static_cast<std::size_t>(lines), 0);
         table.bits.assign(table.words * static_cast<std::size_t>(lines), 0);
         table.values.assign(table.length * static_cast<std::size_t>(lines), DEAD_END);
@@ -36,7 +36,7 @@ void JumpCacheStore::store(int x, int y, int dx, int dy, int count, std::uint32_
         const int step = table.byColumns ? dy : dx;
         const int lo = static_cast<int>(first.position) + (step > 0 ? 0 : -(count - 1));
         table.claim(first.line, stamp);
-        setBits(&table.bits[first.line * table.words], lo, lo + count - 1);
+        setBits(&table.bits[first.line * table.words], lo + 1, lo + count);
         std::fill_n(table.values.begin() + static_cast<std::ptrdiff_t>(first.line * table.length) + lo, count, result);
         return;
     }

@@ -4,6 +4,7 @@
 // cells along it (columns for the two vertical directions, rows for the others), with one bit per
 // cell saying that an entry is stored and the entries of a line side by side, so a straight run
 // finds its next stored entry a word of bits at a time and stores its result as one stretch.
+// Bit i of a line stands for its cell i - 1, as in the packed walkability the runs read with it.
 // A line's entries count only while its stamp is the walkability map's present cache generation,
 // so dropping the cache is O(1); a line is cleared the first time it is written in a new one.
 #include <array>
@@ -59,8 +60,8 @@ private:
         std::size_t position;
         std::size_t cell;
         std::size_t words;
-        std::size_t word() const { return line * words + (position >> 6); }
-        BitWord bit() const { return BitWord{1} << (position & 63); }
+        std::size_t word() const { return line * words + ((position + 1) >> 6); }
+        BitWord bit() const { return BitWord{1} << ((position + 1) & 63); }
     };
 
     struct Table {

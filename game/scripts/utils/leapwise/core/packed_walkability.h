@@ -1,8 +1,10 @@
 #pragma once
 // The walkability of a map's cells for one walkable value, packed as bits twice: row by row for
-// runs along x and column by column for runs along y. It is a copy, so it is rebuilt whenever the
-// map's cells generation or the walkable value differs from the one it was built for; maps change
-// rarely next to how often they are searched.
+// runs along x and column by column for runs along y. It covers the grid and a border of one cell
+// around it (read from the map where the map has cells there, blocked elsewhere), all that a run
+// inside the grid looks at, so bit i of a line stands for cell i - 1. It is a copy, rebuilt
+// whenever the map's cells generation or the walkable value differs from the one it was built
+// for; maps change rarely next to how often they are searched.
 #include <cstdint>
 #include <vector>
 
@@ -13,16 +15,17 @@ namespace leapwise {
 
 class PackedWalkability {
 public:
-    // Brings the bits up to date with the cells of `map`.
-    void refresh(const WalkabilityMap& map, int walkable);
+    // Brings the bits up to date with the cells of `map` over a grid of width by height.
+    void refresh(const WalkabilityMap& map, int width, int height, int walkable);
 
-    // Row y (column x), nullptr outside the grid.
-    const BitWord* row(int y) const { return y >= 0 && y < height_ ? &rows_[static_cast<std::size_t>(y) * rowWords_] : nullptr; }
-    const BitWord* column(int x) const {
-        return x >= 0 && x < width_ ? &columns_[static_cast<std::size_t>(x) * columnWords_] : nullptr;
-    }
+    // Row y (column x) for y from -1 to the grid's height (x to its width).
+    const BitWord* row(int y) const { return &rows_[static_cast<std::size_t>(y + 1) * rowWords_]; }
+    const BitWord* column(int x) const { return &columns_[static_cast<std::size_t>(x + 1) * columnWords_]; }
     int rowWords() const { return static_cast<int>(rowWords_); }
     int columnWords() const { return static_cast<int>(columnWords_); }
+
+    // The same answer as the map's cells, for cells of the grid and its border.
+    bool operator()(int x, int y) const { return testBit(row(y), x + 1); }
 
 private:
     void rebuild(const WalkabilityMap& map, int walkable);

@@ -9,16 +9,12 @@ Node* CachedJumper::operator()(Node& cell, const Node& from) {
 }
 
 RunLine CachedJumper::lineOf(int x, int y, bool alongX, int slot) const {
-    if (!packed_) {
-        // No bits: every cell is a possible end.
-        return {nullptr, nullptr, nullptr, nullptr, alongX ? grid_.getWidth() : grid_.getHeight(), 0};
-    }
     if (alongX) {
-        return {packed_->row(y), packed_->row(y + 1), packed_->row(y - 1), cache_.storedOnLine(slot, y, generation_),
-                grid_.getWidth(), packed_->rowWords()};
+        return {open_.row(y), open_.row(y + 1), open_.row(y - 1), cache_.storedOnLine(slot, y, generation_),
+                grid_.getWidth(), open_.rowWords()};
     }
-    return {packed_->column(x), packed_->column(x + 1), packed_->column(x - 1),
-            cache_.storedOnLine(slot, x, generation_), grid_.getHeight(), packed_->columnWords()};
+    return {open_.column(x), open_.column(x + 1), open_.column(x - 1), cache_.storedOnLine(slot, x, generation_),
+            grid_.getHeight(), open_.columnWords()};
 }
 
 RunResult CachedJumper::storedResult(int x, int y, int dx, int dy, std::uint32_t entry) const {
@@ -39,8 +35,9 @@ RunResult CachedJumper::straight(int x, int y, int dx, int dy) {
     const int goal = alongX ? (goal_.y == y ? goal_.x : -1) : (goal_.x == x ? goal_.y : -1);
     RunResult result;
     int stored = 0;
+    // Lines count bits from the cell before the grid.
     for (int at = from;; at += step) {
-        at = line.open ? firstPossibleEnd(line, at, step, goal) : at;
+        at = firstPossibleEnd(line, at + 1, step, goal < 0 ? -1 : goal + 1) - 1;
         const int cx = alongX ? at : x;
         const int cy = alongX ? y : at;
         stored = (at - from) * step;

@@ -18,8 +18,8 @@ namespace leapwise {
 class CachedJumper {
 public:
     CachedJumper(LeapwiseGrid& grid, int walkable, std::uint32_t generation, Node& goal)
-        : grid_(grid), open_{grid, walkable}, packed_(grid.packedWalkability(walkable)), cache_(grid.jumpCache()),
-          generation_(generation), goal_(goal), recheck_(grid, walkable, goal) {}
+        : grid_(grid), open_(grid.packedWalkability(walkable)), cache_(grid.jumpCache()), generation_(generation),
+          goal_(goal), recheck_(grid, walkable, goal) {}
 
     // The jump point that the run entering `cell` from the adjacent `from` leads to, or nullptr.
     Node* operator()(Node& cell, const Node& from);
@@ -35,8 +35,7 @@ private:
     void store(int x, int y, int dx, int dy, int count, const RunResult& result);
 
     LeapwiseGrid& grid_;
-    Walkability open_;
-    const PackedWalkability* packed_;
+    const PackedWalkability& open_;
     JumpCacheStore& cache_;
     std::uint32_t generation_;
     Node& goal_;

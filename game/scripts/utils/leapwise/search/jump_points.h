@@ -30,8 +30,9 @@ private:
 };
 
 // A straight step (dx, dy) into (x, y) ends its run here when a wall beside the cell opens
-// ahead of it.
-inline bool forcedStraight(const Walkability& open, int x, int y, int dx, int dy) {
+// ahead of it. `Open` reads walkability as Walkability does.
+template <typename Open>
+bool forcedStraight(const Open& open, int x, int y, int dx, int dy) {
     if (dy == 0) {
         return (open(x + dx, y + 1) && !open(x, y + 1)) || (open(x + dx, y - 1) && !open(x, y - 1));
     }
@@ -39,7 +40,8 @@ inline bool forcedStraight(const Walkability& open, int x, int y, int dx, int dy
 }
 
 // The same for a diagonal step, with the cells behind it.
-inline bool forcedDiagonal(const Walkability& open, int x, int y, int dx, int dy) {
+template <typename Open>
+bool forcedDiagonal(const Open& open, int x, int y, int dx, int dy) {
     return (open(x - dx, y + dy) && !open(x - dx, y)) || (open(x + dx, y - dy) && !open(x, y - dy));
 }
 
