@@ -5,6 +5,9 @@
 // cell saying that an entry is stored and the entries of a line side by side, so a straight run
 // finds its next stored entry a word of bits at a time and stores its result as one stretch.
 // Bit i of a line stands for its cell i - 1, as in the packed walkability the runs read with it.
+// A run's jump point lies on the run's own line or diagonal, so an entry keeps only the point's
+// coordinate along its line (y for the column tables, x for the others): two bytes, and the
+// same for every cell of a stretch.
 // A line's entries count only while its stamp is the walkability map's present cache generation,
 // so dropping the cache is O(1); a line is cleared the first time it is written in a new one.
 #include <array>
@@ -22,6 +25,7 @@ public:
     // A stored dead end.
     static constexpr std::uint32_t DEAD_END = UINT32_MAX;
 
+    // Neither side may reach NO_POINT cells.
     JumpCacheStore(int width, int height);
 
     // The eight unit steps, (0, 0) left out.
@@ -38,7 +42,12 @@ public:
         if (table.stamps[place.line] != stampOf(generation) || !(table.bits[place.word()] & place.bit())) {
             return std::nullopt;
         }
-        return table.values[place.cell];
+        const std::uint16_t along = table.values[place.cell];
+        if (along == NO_POINT) return DEAD_END;
+        // Back from the coordinate along the line to the point's cell.
+        const int px = table.byColumns ? x : along;
+        const int py = table.byColumns ? along : (slot == slotOf(-1, 0) || slot == slotOf(1, 0) ? y : diagonalRow(x, y, slot, along));
+        return static_cast<std::uint32_t>(py) * width_ + static_cast<std::uint32_t>(px);
     }
 
     // Stores `result` on the first `count` cells of the run from (x, y) by the step (dx, dy).
@@ -53,6 +62,14 @@ public:
     }
 
 private:
+    static constexpr std::uint16_t NO_POINT = UINT16_MAX;
+
+    // The row of the point at column px on the diagonal from (x, y) in a diagonal slot's direction.
+    static int diagonalRow(int x, int y, int slot, int px) {
+        const bool sameSign = slot == slotOf(-1, -1) || slot == slotOf(1, 1);
+        return sameSign ? y + (px - x) : y - (px - x);
+    }
+
     // Where a cell's entry lives in a table: its line, its position along the line and its
     // entry's index.
     struct Place {
@@ -70,7 +87,7 @@ private:
         std::size_t words = 0;   // bit words in a line
         std::vector<std::uint64_t> stamps;
         std::vector<BitWord> bits;
-        std::vector<std::uint32_t> values;
+        std::vector<std::uint16_t> values;
 
         Place placeOf(int x, int y) const {
             const auto line = static_cast<std::size_t>(byColumns ? x : y);
@@ -84,6 +101,7 @@ private:
     // A line's stamp is its generation plus one; 0 marks a line never written.
     static std::uint64_t stampOf(std::uint32_t generation) { return std::uint64_t{generation} + 1; }
 
+    std::uint32_t width_;
     std::array<Table, 8> tables_;
 };
 
