@@ -216,7 +216,7 @@ def sand_bits(rng, x, y, frame):
 
 def water_bits(rng, x, y, frame):
     """Ripples that swell and fade over the four frames, each at its own phase."""
-    kind = _pick(rng, [(0.34, "ripple"), (0.1, "glint")])
+    kind = _pick(rng, [(0.4, "ripple"), (0.14, "glint"), (0.2, "shade")])
     phase = rng.randrange(4)
     t = ((frame + phase) % 4) / 4
     n = svg.num
@@ -228,12 +228,15 @@ def water_bits(rng, x, y, frame):
     if kind == "glint":
         s = 3 + 4 * math.sin(math.pi * t)
         return svg.poly([(x, y - s), (x + s * 0.5, y), (x, y + s), (x - s * 0.5, y)], fill="#ffffff", opacity=0.85), 8
+    if kind == "shade":
+        rx = 20 + 4 * math.sin(2 * math.pi * t)
+        return svg.ellipse(x, y, rx, rx * 0.5, fill="#3a9fd0", opacity=0.22), 26
     return None
 
 
 def lava_bits(rng, x, y, frame):
     """Hot swirls drift and bubbles grow and pop over the four frames."""
-    kind = _pick(rng, [(0.3, "swirl"), (0.22, "bubble"), (0.16, "crust")])
+    kind = _pick(rng, [(0.34, "swirl"), (0.18, "bubble"), (0.1, "crust"), (0.2, "glow")])
     phase = rng.randrange(4)
     t = ((frame + phase) % 4) / 4
     n = svg.num
@@ -250,6 +253,9 @@ def lava_bits(rng, x, y, frame):
         r = rng.uniform(7, 10)
         pts = [(x + r * math.cos(a) * k, y + r * math.sin(a) * k * 0.7) for a, k in zip([i * math.pi / 3 for i in range(6)], (1, 0.8, 1.1, 0.9, 1, 0.7))]
         return svg.poly(pts, fill="#9b3a22", stroke="#6a2417", stroke_width=2), r
+    if kind == "glow":
+        r = 20 + 5 * math.sin(2 * math.pi * t)
+        return svg.ellipse(x, y, r, r * 0.6, fill="#ffb347", opacity=0.55), 28
     return None
 
 
@@ -277,7 +283,7 @@ def rock_bits(rng, x, y, frame):
     if kind == "facet":
         r = rng.uniform(12, 18)
         pts = [(x + r * math.cos(a), y + r * math.sin(a) * 0.8) for a in (3.6, 4.6, 5.6, 0.3, 1.6)]
-        return svg.poly(pts, fill=svg.lighter("#6e5e62", 0.25), opacity=0.8), r
+        return svg.poly(pts, fill="#a89a9e", opacity=0.8), r
     if kind == "crack":
         l = rng.uniform(12, 18)
         d = f"M{n(x - l)} {n(y - 4)} L{n(x - 3)} {n(y + 3)} L{n(x + 4)} {n(y - 2)} L{n(x + l)} {n(y + 5)}"

@@ -68,7 +68,7 @@ def cracked_rock(defs):
 
 
 def dead_tree(defs):
-    return S.dead_tree(C, C, 84, OW * 1.6)
+    return S.dead_tree(C - 4, C - 4, 92, OW * 2.2)
 
 
 def bones(defs):
@@ -110,16 +110,16 @@ def bench(defs):
 
 def hydrant(defs):
     x, y = C - 6, C - 6
-    return (S.shadow(svg.circle(x, y, 44, fill="#000"), OW * 1.5, 0.3) +
-            svg.rect(x - 58, y - 16, 116, 32, rx=14, fill="#c8302a", stroke=O, stroke_width=OW) +
-            S.ball(defs, x, y, 44, P.BERRY, OW) + svg.circle(x, y, 16, fill=svg.lighter(P.BERRY, 0.3), stroke=O, stroke_width=OW * 0.7))
+    return (S.shadow(svg.circle(x, y, 56, fill="#000"), OW * 1.5, 0.3) +
+            svg.rect(x - 76, y - 20, 152, 40, rx=18, fill="#c8302a", stroke=O, stroke_width=OW) +
+            S.ball(defs, x, y, 56, P.BERRY, OW) + svg.circle(x, y, 20, fill=svg.lighter(P.BERRY, 0.3), stroke=O, stroke_width=OW * 0.7))
 
 
 def lamp_post(defs):
     x, y = C - 6, C - 6
     glow = svg.circle(x, y, 80, fill=defs.radial([(0, ("#fff3a0", 0.6)), (1, ("#fff3a0", 0))]))
-    return (glow + S.shadow(svg.circle(x, y, 36, fill="#000"), OW * 1.5, 0.3) + S.ball(defs, x, y, 36, P.STEEL_DARK, OW) +
-            svg.circle(x, y, 20, fill="#fff6b0", stroke=O, stroke_width=OW * 0.7))
+    return (glow + S.shadow(svg.circle(x, y, 50, fill="#000"), OW * 1.5, 0.3) + S.ball(defs, x, y, 50, P.STEEL_DARK, OW) +
+            svg.circle(x, y, 28, fill="#fff6b0", stroke=O, stroke_width=OW * 0.7))
 
 
 def manhole(defs):

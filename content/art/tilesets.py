@@ -69,7 +69,7 @@ class World:
 
 
 def paradise():
-    water = GroundArt(S.WATER, G.water_bits, 4)
+    water = GroundArt(S.WATER, G.water_bits, 5)
     sand = GroundArt(S.SAND, G.sand_bits, 6, crossing=0.56, edge=corners.Edge(wobble=7, lobes=4),
                      below=[Stroke(16, 26, svg.lighter(S.WATER, 0.35), 0.9), Stroke(7, 6, "#ffffff", 0.9)],
                      light=(5, 6, svg.lighter(S.SAND, 0.5)))
@@ -88,16 +88,19 @@ def paradise():
                   Thing("lily_pads", T.lily_pads)])
 
 
+ROCK_TOP = "#8a787d"   # lighter than the ash so the raised rock reads above it
+
+
 def inferno():
-    lava = GroundArt(S.LAVA, G.lava_bits, 4)
+    lava = GroundArt(S.LAVA, G.lava_bits, 5)
     ash = GroundArt(S.ASH, G.ash_bits, 6, crossing=0.56, edge=corners.Edge(wobble=5, lobes=4, jag=4),
                     below=[Stroke(12, 22, S.LAVA_HOT, 0.75), Stroke(4, 5, "#fff2a8", 0.8)],
                     rim=[Stroke(7, 6, "#2e2427", 0.8)])
-    rock = GroundArt(S.ROCK, G.rock_bits, 5, crossing=0.42, edge=corners.Edge(wobble=8, lobes=6, jag=6),
-                     cast=(14, 20, 0.4), light=(9, 11, svg.lighter(S.ROCK, 0.35)))
+    rock = GroundArt(ROCK_TOP, G.rock_bits, 5, crossing=0.42, edge=corners.Edge(wobble=8, lobes=6, jag=6),
+                     cast=(14, 20, 0.45), light=(9, 11, svg.lighter(ROCK_TOP, 0.4)), outline=G.OW + 1)
     stack = G.Stack(["lava", "ash", "rock"], {"lava": lava, "ash": ash, "rock": rock})
     return World("inferno", stack,
-                 {"lava": ("#ff7a1f", WADE), "ash": ("#4a3b3d", WALK), "rock": ("#6e5e62", WALL)},
+                 {"lava": ("#ff7a1f", WADE), "ash": ("#4a3b3d", WALK), "rock": (ROCK_TOP, WALL)},
                  [("lava", "ash"), ("ash", "rock"), ("rock", "lava")],
                  [("ash_2", "ash", ash, 0.6), ("rock_2", "rock", rock, 0.6)],
                  ["lava"],
@@ -106,7 +109,7 @@ def inferno():
                   Thing("cracked_rock", T.cracked_rock, "blocked", destructable(150)), Thing("bones", T.bones)])
 
 
-WALL_TOP = "#8e9ab4"
+WALL_TOP = "#a3aec6"
 FLOOR = "#e5b77a"
 
 
