@@ -7,6 +7,9 @@ tile's four corners carries a terrain, and the sheet holds every corner combinat
 terrains that may touch, so any corner grid a map paints finds its tiles. Walking and flying
 follow the corner terrains' properties. Things on the ground (trees, rocks, crates) are tiles
 on a clear background for a layer above the ground; they block through their corners too.
+
+The files give the full-size frame (256 pixels, with a 2-pixel border kept at every level:
+margin 2, spacing 4), so a map drawn with them says tilewidth 256 and reads at 64 units a tile.
 """
 import itertools
 from dataclasses import dataclass, field
@@ -70,10 +73,10 @@ class World:
 
 def paradise():
     water = GroundArt(S.WATER, G.water_bits, 5)
-    sand = GroundArt(S.SAND, G.sand_bits, 6, crossing=0.56, edge=corners.Edge(wobble=7, lobes=4),
+    sand = GroundArt(S.SAND, G.sand_bits, 6, crossing=0.56, edge=corners.Edge(wobble=3, lobes=4, jag=2),
                      below=[Stroke(16, 26, svg.lighter(S.WATER, 0.35), 0.9), Stroke(7, 6, "#ffffff", 0.9)],
                      light=(5, 6, svg.lighter(S.SAND, 0.5)))
-    grass = GroundArt(P.GRASS, G.grass_bits(), 6, crossing=0.36, edge=corners.Edge(wobble=6, lobes=4, jag=2.5),
+    grass = GroundArt(P.GRASS, G.grass_bits(), 6, crossing=0.36, edge=corners.Edge(wobble=2.5, lobes=4, jag=3),
                       cast=(5, 7, 0.16), light=(5, 6, svg.lighter(P.GRASS, 0.3)))
     flowery = GroundArt(P.GRASS, G.grass_bits(0.14), 6)
     stack = G.Stack(["water", "sand", "grass"], {"water": water, "sand": sand, "grass": grass})
@@ -93,7 +96,7 @@ ROCK_TOP = "#8a787d"   # lighter than the ash so the raised rock reads above it
 
 def inferno():
     lava = GroundArt(S.LAVA, G.lava_bits, 5)
-    ash = GroundArt(S.ASH, G.ash_bits, 6, crossing=0.56, edge=corners.Edge(wobble=5, lobes=4, jag=4),
+    ash = GroundArt(S.ASH, G.ash_bits, 6, crossing=0.56, edge=corners.Edge(wobble=2.5, lobes=4, jag=3.5),
                     below=[Stroke(12, 22, S.LAVA_HOT, 0.75), Stroke(4, 5, "#fff2a8", 0.8)],
                     rim=[Stroke(7, 6, "#2e2427", 0.8)])
     rock = GroundArt(ROCK_TOP, G.rock_bits, 5, crossing=0.42, edge=corners.Edge(wobble=8, lobes=6, jag=6),

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Draws a small patch of map from a built tileset, for looking at how its tiles join.
 
-  tileset_sample.py --res build/res --world paradise --out sample.png [--level g/h]
+  tileset_sample.py --res build/res --world paradise --out sample.png [--level g/h] [--random SEED]
 
 The patch is a corner grid (one letter per tile corner, the first letter of its terrain, as in
-SAMPLES) with things placed on top; tiles are looked up by their corners in the tileset file of
+SAMPLES, or a random one that --random makes from the tiles the set has) with things on top; tiles are looked up by their corners in the tileset file of
 today's form and cut from the sheet of the chosen graphics level, as the game cuts them.
 """
 import argparse
@@ -36,6 +36,31 @@ SAMPLES = {
              {"c": "crate", "b": "barrel", "t": "planter", "l": "lamp_post", "h": "hydrant", "n": "bench"},
              ["..........", "l....h....", "..........", "...c......", "......b...", "..........", "t.n.....l.", ".........."]),
 }
+
+
+def random_grid(doc, seed, across=16, down=12):
+    """A corner grid of random terrains whose every tile the tileset has."""
+    import random
+    rng = random.Random(seed)
+    names, by_corners = tiles_by_corners(doc)
+    ground = sorted({c for key in by_corners for c in key if c} - {"blocked", "unwalkable"})
+    grid = [[None] * (across + 1) for _ in range(down + 1)]
+    for y in range(down + 1):
+        for x in range(across + 1):
+            choices = ground[:]
+            rng.shuffle(choices)
+            pairs = {(k[0], k[1]) for k in by_corners} | {(k[0], k[2]) for k in by_corners}
+            for t in choices:
+                grid[y][x] = t
+                if (x and (grid[y][x - 1], t) not in pairs) or (y and (grid[y - 1][x], t) not in pairs):
+                    continue
+                if y and x and tuple(grid[y - 1][x - 1:x + 1] + grid[y][x - 1:x + 1]) not in by_corners:
+                    continue
+                if y and x < across and grid[y - 1][x + 1] is not None and not any(
+                        (grid[y - 1][x], grid[y - 1][x + 1], t, u) in by_corners for u in ground):
+                    continue
+                break
+    return ["".join(t[0] for t in row) for row in grid]
 
 
 def tiles_by_corners(doc):
@@ -93,12 +118,15 @@ def main():
     ap.add_argument("--out", required=True)
     ap.add_argument("--level", default="g/h", choices=sorted(MULTIPLIER))
     ap.add_argument("--px", type=int, help="pixels per tile in the sample (default: the level's tile size)")
+    ap.add_argument("--random", type=int, metavar="SEED", help="a random corner grid in place of the world's sample")
     args = ap.parse_args()
     with open(os.path.join(args.res, "images", "tilesets", f"{args.world}.json")) as f:
         doc = json.load(f)
     sheet_png = os.path.join(args.res, args.level, "images", "tilesets", doc["image"])
     px = args.px or round(doc["tilewidth"] * MULTIPLIER[args.level])
     grid, legend, things = SAMPLES[args.world]
+    if args.random is not None:
+        grid, things = random_grid(doc, args.random), []
     with tempfile.TemporaryDirectory() as d:
         shutil.copyfile(sheet_png, os.path.join(d, "sheet.png"))
         with open(os.path.join(d, "sample.svg"), "w") as f:
