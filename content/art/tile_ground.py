@@ -330,11 +330,3 @@ def planks(colour, row=32):
         return svg.path(" ".join(rows + joints), stroke=colour, stroke_width=3, fill="none")
     return pattern
 
-
-def bricks(colour, course=32, length=64):
-    def pattern(defs):
-        rows = [f"M0 {y} H{SIZE}" for y in range(0, SIZE + 1, course)]
-        joints = [f"M{x + (length // 2 if k % 2 else 0)} {k * course} v{course}"
-                  for k in range(SIZE // course) for x in range(0, SIZE, length)]
-        return svg.path(" ".join(rows + joints), stroke=colour, stroke_width=3, fill="none", opacity=0.55)
-    return pattern

@@ -108,7 +108,7 @@ def inferno():
                  [("ash_2", "ash", ash, 0.6), ("rock_2", "rock", rock, 0.6)],
                  ["lava"],
                  [Thing("boulder", T.boulder, "blocked"), Thing("stones", T.stones, "blocked"),
-                  Thing("dead_tree", T.dead_tree, "blocked"), Thing("crystal", lambda d: T.crystal(d), "blocked"),
+                  Thing("dead_tree", T.dead_tree, "blocked"), Thing("crystal", T.crystal, "blocked"),
                   Thing("cracked_rock", T.cracked_rock, "blocked", destructable(150)), Thing("bones", T.bones)])
 
 
