@@ -68,7 +68,7 @@ struct ResolvedField {
 
 class Composition : public testing::TestWithParam<ResolvedField> {};
 
-TEST_P(Composition, TheFirstPartToGiveAFieldWins) {
+TEST_P(Composition, TheFirstLayerToGiveAFieldWins) {
     const ResolvedField& c = GetParam();
     EXPECT_EQ(c.field(*c.build()), c.expected);
 }
