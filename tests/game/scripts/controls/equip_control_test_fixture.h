@@ -7,7 +7,7 @@
 #include <memory>
 #include <set>
 
-#include "game/controls/widget_fixture.h"
+#include "game/scripts/controls/widget_fixture.h"
 #include "game/scripts/services/shipped_content.h"
 #include "scripts/controls/gem_counter.h"
 #include "scripts/scenes/common.h"

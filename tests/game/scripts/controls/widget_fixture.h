@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/controls/controller_fixture.h"
+#include "game/scripts/controls/controller_fixture.h"
 #include "platform/input/runtime_input.h"
 #include "scripts/components/display_services.h"
 #include "scripts/controls/button.h"

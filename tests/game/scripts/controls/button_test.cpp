@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/components/toolkit_fixture.h"
-#include "game/controls/widget_fixture.h"
+#include "game/scripts/components/toolkit_fixture.h"
+#include "game/scripts/controls/widget_fixture.h"
 
 namespace {
 

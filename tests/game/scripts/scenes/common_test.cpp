@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/controls/controller_fixture.h"
+#include "game/scripts/controls/controller_fixture.h"
 #include "platform/scene/scene_manager.h"
 #include "testing/harness/harness.h"
 

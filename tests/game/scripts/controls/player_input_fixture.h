@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controller_fixture.h"
-#include "game/components/toolkit_fixture.h"
+#include "game/scripts/components/toolkit_fixture.h"
 #include "game/game_folders.h"
 #include "platform/input/runtime_input.h"
 #include "scripts/components/absolute_layout.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/controls/widget_fixture.h"
+#include "game/scripts/controls/widget_fixture.h"
 #include "platform/display/image.h"
 #include "scripts/services/sound.h"
 #include "scripts/components/absolute_layout.h"

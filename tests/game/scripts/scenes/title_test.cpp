@@ -3,7 +3,7 @@
 // touch-only devices, and a rebuild when the device turns to its other landscape side.
 #include "scripts/scenes/title.h"
 
-#include "game/scenes/menu_game_fixture.h"
+#include "game/scripts/scenes/menu_game_fixture.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/utils/screen.h"
 

@@ -4,7 +4,7 @@
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
 
-#include "game/scenes/menu_game_fixture.h"
+#include "game/scripts/scenes/menu_game_fixture.h"
 #include "scripts/utils/screen.h"
 
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // its enter and exit (back handler, focus manager, layout), seen on the stand-in screen.
 #include "scripts/scenes/menu_scene.h"
 
-#include "game/scenes/menu_game_fixture.h"
+#include "game/scripts/scenes/menu_game_fixture.h"
 #include "scripts/scenes/coming_soon.h"
 #include "scripts/utils/screen.h"
 
