@@ -1,8 +1,8 @@
-#include "scripts/equipment/accessories/player01/look.h"
+#include "scripts/equipment/accessory_look.h"
 
 #include <string>
 
-namespace equipment::accessories::player01 {
+namespace equipment {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::shared_ptr<const engine::SpriteInfoByState> makeLookSpriteInfo(const LookGe
     return layers;
 }
 
-}  // namespace equipment::accessories::player01
+}  // namespace equipment

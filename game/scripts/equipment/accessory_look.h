@@ -8,7 +8,7 @@
 
 #include "scripts/engine/sprite_info.h"
 
-namespace equipment::accessories::player01 {
+namespace equipment {
 
 inline constexpr std::string_view SPRITE_FOLDER = "images/sprites/mobs/player01/";
 inline constexpr double FRAME_WIDTH = 128;
@@ -26,7 +26,7 @@ struct LookGeometry {
     double previewOffsetY = 0;
 };
 
-// The layers of the look by state, built once per module and shared by all its records.
+// The layers of the look by state; the catalogue builds them once per look and shares them.
 std::shared_ptr<const engine::SpriteInfoByState> makeLookSpriteInfo(const LookGeometry& geometry);
 
-}  // namespace equipment::accessories::player01
+}  // namespace equipment
