@@ -1,8 +1,10 @@
 #include "scripts/equipment/type_lookup.h"
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripts/engine/accessory.h"
@@ -20,15 +22,17 @@ using engine::Rgb;
 using engine::UnlockInfo;
 using Packs = std::vector<engine::QuantityPack>;
 
-UnlockInfo level(int world, int level) { return {.worldIndex = world, .levelIndex = level, .toast = true}; }
-UnlockInfo wave(int survivalLevel, int wave) { return {.survivalLevelIndex = survivalLevel, .survivalHighestWave = wave, .toast = true}; }
+UnlockInfo level(int world, int index) { return {.worldIndex = world, .levelIndex = index, .toast = true}; }
+UnlockInfo wave(int survivalLevel, int highestWave) {
+    return {.survivalLevelIndex = survivalLevel, .survivalHighestWave = highestWave, .toast = true};
+}
 // Owned from the start and worn in `slot` on a new game.
 UnlockInfo initially(const char* slot) { return {.initiallyUnlocked = true, .autoEquipSlot = slot}; }
-UnlockInfo itemLevel(int world, int level) { return {.worldIndex = world, .levelIndex = level, .initialQty = 2, .toast = true}; }
+UnlockInfo itemLevel(int world, int index) { return {.worldIndex = world, .levelIndex = index, .initialQty = 2, .toast = true}; }
 
-// --- accessories/player01 -------------------------------------------------------------------
-// A look is the set of pictures a base style or a standalone accessory owns; its name is the
-// module's, and it is built once and shared by every record wearing it.
+// --- Accessories, worn by the hero (player01) ------------------------------------------------
+// A look is the set of pictures a base style or a standalone accessory owns, named after it; its
+// layers are built once and shared by every record wearing it.
 struct LookRow {
     const char* slot;
     LookGeometry geometry;
@@ -96,7 +100,7 @@ const AccessoryRow ACCESSORIES[] = {
     {"boots_red", "boots", Rgb{255, 4, 2}, 5000, wave(1, 15)},
 };
 
-// --- ammo and abilities ---------------------------------------------------------------------
+// --- Ammunition and the charge ability -----------------------------------------------------
 // Built as ammunition; cooldowns left out are the ammunition's defaults.
 struct FiringRow {
     const char* name;
@@ -121,7 +125,7 @@ const FiringRow FIRING[] = {
      {.worldIndex = 2, .levelIndex = 11, .purchasedOnUnlock = true, .toast = true}},
 };
 
-// --- consumable_items -----------------------------------------------------------------------
+// --- Consumable items ----------------------------------------------------------------------
 // What an item base gives the items built on it; never built alone.
 struct ItemBaseRow {
     const char* name;
@@ -167,7 +171,7 @@ const ItemRow ITEMS[] = {
     {"ice_barrage", "barrage_item", "pewpew-05", std::nullopt, itemLevel(2, 10)},
 };
 
-// --- equipment_slot -------------------------------------------------------------------------
+// --- Slots ---------------------------------------------------------------------------------
 struct SlotRow {
     const char* name;
     const char* slotType;  // entries of that type fit
@@ -195,7 +199,7 @@ const SlotRow SLOTS[] = {
     {"feet", "accessory", std::nullopt, std::nullopt, {.initiallyUnlocked = true}},
 };
 
-// --- building records -----------------------------------------------------------------------
+// --- Building records ----------------------------------------------------------------------
 
 template <typename Row, std::size_t N>
 const Row* findRow(const Row (&rows)[N], std::string_view name) {
@@ -252,6 +256,7 @@ engine::EquipmentPtr createFiring(const FiringRow& row, EquipmentFields fields) 
 
 engine::EquipmentPtr createItem(const ItemRow& row, EquipmentFields fields) {
     const ItemBaseRow* base = row.base ? findRow(ITEM_BASES, row.base) : nullptr;
+    if (row.base && !base) throw std::logic_error("No item base is named [" + std::string(row.base) + "].");
     const auto own = [&](EquipmentFields& r) {
         engine::fillMissing(r.name, std::string(row.name));
         engine::fillMissing(r.imageName, std::string(row.name));
