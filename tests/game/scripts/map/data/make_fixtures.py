@@ -80,8 +80,8 @@ OBJECTS = [
 ]
 MAP_PROPERTIES = [("mob-01.hps[n]", "5"), ("title", "review")]
 LAYER_GROUP = [("group", "Default")]
-TILE_PROPERTIES = {"2": [("entityName", "water")], "6": [("destructable", "true"), ("entityName", "crate")],
-                   "7": [("entityName", "gem")], "5": [("solid", "true")]}
+TILE_PROPERTIES = {"1": [("entityName", "water")], "6": [("destructable", "true"), ("entityName", "crate")],
+                   "7": [("entityName", "gem")], "4": [("solid", "true")]}
 TERRAIN = {"name": "wall", "properties": [("canWalk", "false"), ("canFly", "false")]}
 
 
