@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/compression/inflate.h"
 #include "scripts/utils/value_text.h"
 
 namespace map {
@@ -176,12 +177,17 @@ private:
         std::vector<std::uint32_t> gids;
         if (encoding == "base64") {
             const std::string compression = optionalString(layer, "compression", lp, "");
-            if (!compression.empty())
+            if (!compression.empty() && compression != "zlib" && compression != "gzip")
                 fail(dp + " (" + out.name + ") is compressed with " + compression +
-                     ", which is not supported; save the layer as CSV or uncompressed Base64");
+                     ", which is not supported; save the layer as CSV, Base64, or Base64 with zlib or gzip");
             const Json& text = layer["data"];
             if (!text.is_string()) fail(dp + " is not Base64 text");
-            const std::string bytes = decodeBase64(text.get<std::string>(), dp);
+            std::string bytes = decodeBase64(text.get<std::string>(), dp);
+            if (!compression.empty()) {
+                auto unpacked = platform::inflate(bytes, cells * 4 + 1);
+                if (!unpacked) fail(dp + " (" + out.name + ") cannot be unpacked: " + unpacked.error());
+                bytes = std::move(unpacked).value();
+            }
             if (bytes.size() % 4 != 0) fail(dp + " does not hold whole 32-bit tile ids");
             for (std::size_t i = 0; i < bytes.size(); i += 4) {
                 std::uint32_t gid = 0;

@@ -5,7 +5,7 @@
 // as a list of records with `id`, Wang sets of corner colours, `class` beside `type`), so a map
 // saved again in the editor reads the same. Group layers are flattened in drawing order and
 // external JSON tilesets are read through the given loader. Anything else the map cannot show
-// (compressed layer data, infinite maps, XML tilesets, image collections, templates) and any
+// (zstd layer data, infinite maps, XML tilesets, image collections, templates) and any
 // mistake in the document stops the read with a MapFormatError naming the file and the problem.
 #include <functional>
 #include <stdexcept>
