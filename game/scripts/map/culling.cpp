@@ -97,15 +97,17 @@ void cullTiles(TileGrid& grid, TilePool& pool, const VisibleArea& n, const std::
         block(n.topTile, n.bottomTile, n.leftTile, n.rightTile, show);
         return;
     }
+    // Each strip is cut to the area it leaves or enters, so a jump farther than the area's own
+    // size shows nothing beyond the new area and hides all of the old one.
     const VisibleArea& o = *previous;
-    if (n.leftTile > o.leftTile) block(o.topTile, o.bottomTile, o.leftTile, n.leftTile - 1, hide);
-    if (n.rightTile < o.rightTile) block(o.topTile, o.bottomTile, n.rightTile + 1, o.rightTile, hide);
-    if (n.topTile > o.topTile) block(o.topTile, n.topTile - 1, o.leftTile, o.rightTile, hide);
-    if (n.bottomTile < o.bottomTile) block(n.bottomTile + 1, o.bottomTile, o.leftTile, o.rightTile, hide);
-    if (n.leftTile < o.leftTile) block(n.topTile, n.bottomTile, n.leftTile, o.leftTile, show);
-    if (n.rightTile > o.rightTile) block(n.topTile, n.bottomTile, o.rightTile, n.rightTile, show);
-    if (n.topTile < o.topTile) block(n.topTile, o.topTile, n.leftTile, n.rightTile, show);
-    if (n.bottomTile > o.bottomTile) block(o.bottomTile, n.bottomTile, n.leftTile, n.rightTile, show);
+    if (n.leftTile > o.leftTile) block(o.topTile, o.bottomTile, o.leftTile, std::min(n.leftTile - 1, o.rightTile), hide);
+    if (n.rightTile < o.rightTile) block(o.topTile, o.bottomTile, std::max(n.rightTile + 1, o.leftTile), o.rightTile, hide);
+    if (n.topTile > o.topTile) block(o.topTile, std::min(n.topTile - 1, o.bottomTile), o.leftTile, o.rightTile, hide);
+    if (n.bottomTile < o.bottomTile) block(std::max(n.bottomTile + 1, o.topTile), o.bottomTile, o.leftTile, o.rightTile, hide);
+    if (n.leftTile < o.leftTile) block(n.topTile, n.bottomTile, n.leftTile, std::min(o.leftTile, n.rightTile), show);
+    if (n.rightTile > o.rightTile) block(n.topTile, n.bottomTile, std::max(o.rightTile, n.leftTile), n.rightTile, show);
+    if (n.topTile < o.topTile) block(n.topTile, std::min(o.topTile, n.bottomTile), n.leftTile, n.rightTile, show);
+    if (n.bottomTile > o.bottomTile) block(std::max(o.bottomTile, n.topTile), n.bottomTile, n.leftTile, n.rightTile, show);
 }
 
 }  // namespace map

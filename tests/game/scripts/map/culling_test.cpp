@@ -116,6 +116,22 @@ TEST_F(MapCulling, PanningShowsAndHidesOnlyTheStripsBetweenTheEdges) {
     EXPECT_EQ(built->tilesByLocation.visibleCells(), shown);
 }
 
+TEST_F(MapCulling, AJumpFartherThanTheAreaLeavesExactlyTheNewAreaDrawn) {
+    view = ViewportInfo{160, 90, 320, 180};
+    built->frame();
+    view = ViewportInfo{2900, 1950, 320, 180};  // the far corner: the areas do not overlap
+    built->frame();
+    const VisibleArea& area = *built->culling.visibleMapDimensions;
+    std::size_t inside = 0;
+    for (int row = 0; row < built->dimensions.rows; ++row)
+        for (int column = 0; column < built->dimensions.columns; ++column) {
+            const bool in = row >= area.topTile && row <= area.bottomTile && column >= area.leftTile && column <= area.rightTile;
+            inside += in;
+            EXPECT_EQ(drawn(row, column), in) << row << ", " << column;
+        }
+    EXPECT_EQ(built->tilesByLocation.visibleCells(), inside);
+}
+
 TEST_F(MapCulling, AStillCameraCullsTilesEveryElevenFrames) {
     view = ViewportInfo{1000, 1000, 1280, 720};
     std::vector<int> culled;
