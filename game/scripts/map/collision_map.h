@@ -1,8 +1,8 @@
 #pragma once
 // One collision group's terrain of one layer record at collision-tile resolution (a quarter of a
 // tile): rows, then columns, both from 0. A row exists once something was written in it; a cell
-// holds a terrain cell as the layers wrote it, the collision block that claimed it, or a manual
-// collision (its mark, or the debug rectangle drawn in its place).
+// holds a terrain cell as the layers wrote it, the collision block that claimed it, or the mark
+// of manual collisions.
 #include <memory>
 #include <string>
 #include <variant>
@@ -21,12 +21,12 @@ struct TerrainCell {
     std::string value;  // "false" blocks, "true" frees
 };
 
-struct ManualMark {};
-struct ManualRectangle {
-    components::ComponentPtr rectangle;
+// A cell blocked by manual collisions (doors, pistons): free again once no owner blocks it.
+struct ManualMark {
+    int owners = 1;
 };
 
-using CellContent = std::variant<std::monostate, TerrainCell, std::shared_ptr<CollisionBlock>, ManualMark, ManualRectangle>;
+using CellContent = std::variant<std::monostate, TerrainCell, std::shared_ptr<CollisionBlock>, ManualMark>;
 
 class CollisionMap {
 public:

@@ -80,6 +80,8 @@ void Map::build() {
     background->setAlpha(debugPhysics() ? 0.0001 : 0);
     buildLayers();
     startPhysics();
+    initCollisionMaps();
+    initPathfindingMaps();
 }
 
 void Map::buildLayers() {
@@ -111,6 +113,12 @@ std::optional<int> Map::layerIndex(const std::string& layerName) const {
     auto found = levelLookup.find(lowerCase(layerName));
     if (found == levelLookup.end()) return std::nullopt;
     return found->second;
+}
+
+LayerSet& Map::layerSet(const std::string& name) {
+    auto found = layerSets.find(lowerCase(name));
+    if (found == layerSets.end()) throw std::out_of_range("The map has no layer set [" + name + "].");
+    return *found->second;
 }
 
 std::shared_ptr<components::AbsoluteLayout> Map::getLayerLayout(const std::string& layerName) const {

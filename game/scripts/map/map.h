@@ -15,6 +15,7 @@
 #include "platform/physics/physics_world.h"
 #include "scripts/components/absolute_layout.h"
 #include "scripts/components/rectangle.h"
+#include "scripts/map/collision_blocks.h"
 #include "scripts/map/culling.h"
 #include "scripts/map/json_data.h"
 #include "scripts/map/layer.h"
@@ -55,6 +56,29 @@ struct MapDimensions {
 struct CollisionTile {
     int x = 0, y = 0;  // column, row
     bool operator==(const CollisionTile&) const = default;
+};
+
+inline constexpr const char* UNWALKABLE = "canWalk";
+inline constexpr const char* UNFLYABLE = "canFly";
+
+struct PathfindingParams {
+    std::string collisionGroup = UNWALKABLE;
+    std::string layerSetName = "default";
+};
+
+struct WillCollideParams {
+    std::string collisionGroup = UNWALKABLE;
+    std::string layerSet = "default";
+    // Asks with the neighbourhood paths keep from terrain rather than the cell alone.
+    bool pathfinding = false;
+};
+
+// A rectangle that doors and pistons block in the collision and pathfinding maps.
+struct CollisionConfig {
+    std::optional<double> left, top, width, height;  // map units, all required
+    std::vector<std::string> collisionGroups{UNWALKABLE, UNFLYABLE};
+    std::string layerSetName = "default";
+    auto operator<=>(const CollisionConfig&) const = default;
 };
 
 class Map {
@@ -109,6 +133,21 @@ public:
     void setSpritePhysicsBodyIsActive(MapSprite& sprite, bool active = true);
     const CullingInfo* cullingInfo(MapSprite& sprite) const;
 
+    // The blocker counters of a set and group (names in any case), built on the first request.
+    leapwise::WalkabilityMap& getPathfindingMap(const PathfindingParams& params = {});
+    // Whether any of the collision tiles is blocked in the set's static terrain of the group and
+    // its visible subsets'; nothing when none of them has terrain of that group.
+    std::optional<bool> willCollide(const std::vector<CollisionTile>& tiles, const WillCollideParams& params = {});
+    // Removes a destroyed tile's blocks and frees its cells for good.
+    void destroyTile(DestructableTileProperties& tile);
+    // Blocking is counted per rectangle: a cell is free once no rectangle added blocks it.
+    // std::invalid_argument for a config without its rectangle.
+    void addManualCollision(const CollisionConfig& config);
+    void removeManualCollision(const CollisionConfig& config);
+
+    // The set of that name, any case; std::out_of_range when there is none.
+    LayerSet& layerSet(const std::string& name);
+
     // Subsets of a set ("default" when only the subset is given), names in any case.
     void showLayerSubset(const std::string& set, const std::string& subset);
     void hideLayerSubset(const std::string& set, const std::string& subset);
@@ -143,10 +182,23 @@ private:
     void startPhysics();
     void setLayerSubsetVisible(const std::string& set, const std::string& subset, bool visible);
     void depthSort();
+    void initCollisionMaps();
+    void scanCollisionMap(LayerRecord& record, const std::string& group, CollisionMap& cells, bool destructable);
+    std::shared_ptr<CollisionBlock> makeTerrainCollisionObject(const std::string& group, CollisionMap& cells, int row,
+                                                              int column, bool destructable, bool visible);
+    void applyTerrainFilter(const CollisionBlock& block, const std::string& filter, const utils::Value& parameter,
+                            platform::PreCollisionEvent& event);
+    void initPathfindingMaps();
+    void countPass(leapwise::WalkabilityMap& counters, const CollisionMap* cells, bool destructable, int increment);
+    void fiveCellUpdate(leapwise::WalkabilityMap& counters, int row, int column, int increment);
+    bool isCounted(const LayerRecord& record, const LayerSet& set) const;
     void cullSprites(const VisibleArea& area);
     void registerSpriteBody(MapSprite& sprite, Layer& layer);
     void registerRotatableBodies(MapSprite& sprite, Layer& layer);
 
+    void manualCollision(const CollisionConfig& config, int increment);
+
+    std::map<CollisionConfig, int> manualOwners_;  // rectangles added and not yet removed
     platform::Subscription frameListener_;
     bool destroyed_ = false;
 };

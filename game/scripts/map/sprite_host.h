@@ -96,6 +96,12 @@ public:
     virtual void preCollision(platform::PreCollisionEvent& event) { (void)event; }
     // While true the depth sort leaves the sprite where it is.
     virtual bool bypassSort() const { return false; }
+    // What terrain filters ask of the entity: whether it floats, its categories.
+    virtual bool canFloat() const { return false; }
+    virtual bool hasCategory(const std::string& category) const {
+        (void)category;
+        return false;
+    }
 
     // The sprite's place in its layer's last sort, from 1.
     std::optional<int> lastSortIndex;

@@ -147,6 +147,7 @@ TEST_F(Hosting, ABypassingSpriteKeepsItsPlaceAndIndex) {
 }
 
 TEST_F(Hosting, BodiesRotatablesAndJoints) {
+    const std::size_t terrainBodies = f.world.bodyCount();
     TestSprite turret("turret", 300, 300);
     EntityRotatable gun;
     gun.physicsBodies.push_back(BodyElement{});
@@ -179,7 +180,7 @@ TEST_F(Hosting, BodiesRotatablesAndJoints) {
     }
     hosted->removeSprite(turret);
     EXPECT_FALSE(f.world.bodyOf(*turret.getComposite()->getPhysicsBody()));
-    EXPECT_EQ(f.world.bodyCount(), 0u);
+    EXPECT_EQ(f.world.bodyCount(), terrainBodies);
 }
 
 TEST_F(Hosting, CanPlaceIgnoresSprites) {
@@ -187,6 +188,7 @@ TEST_F(Hosting, CanPlaceIgnoresSprites) {
     hosted->addSprite(other);
     EXPECT_TRUE(hosted->canPlace(mover, 300, 300));
     EXPECT_TRUE(hosted->canPlace(mover, 900, 900));
+    EXPECT_FALSE(hosted->canPlace(mover, 32, 32));  // the wall around the map
 }
 
 TEST_F(Hosting, CullingHidesAndSleepsOnlyWhatItMay) {
