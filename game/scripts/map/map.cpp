@@ -158,7 +158,9 @@ const Tileset* Map::tilesetOf(std::uint32_t id) const {
 std::shared_ptr<const TileInfo> Map::getTile(std::uint32_t gid) {
     const std::uint32_t id = decodeGid(gid).id;
     if (auto cached = tiles.find(id); cached != tiles.end()) return cached->second;
-    auto* tileset = const_cast<Tileset*>(tilesetOf(id));
+    Tileset* tileset = nullptr;
+    for (const auto& candidate : tilesets)
+        if (candidate->contains(id) && (!tileset || candidate->firstgid() > tileset->firstgid())) tileset = candidate.get();
     if (!tileset) {
         log.error("Not tileset with gid '" + std::to_string(id) + "' found.");
         return nullptr;

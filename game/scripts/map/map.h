@@ -193,7 +193,7 @@ private:
     void fiveCellUpdate(leapwise::WalkabilityMap& counters, int row, int column, int increment);
     bool isCounted(const LayerRecord& record, const LayerSet& set) const;
     void cullSprites(const VisibleArea& area);
-    void registerSpriteBody(MapSprite& sprite, Layer& layer);
+    void registerSpriteBody(MapSprite& sprite);
     void registerRotatableBodies(MapSprite& sprite, Layer& layer);
 
     void manualCollision(const CollisionConfig& config, int increment);

@@ -65,12 +65,11 @@ void Map::addSprite(MapSprite& sprite) {
         if (layer.sortableSprites.empty()) sprites.sortableLayers.push_back(*where.layer);
         layer.sortableSprites.push_back(&sprite);
     }
-    registerSpriteBody(sprite, layer);
+    registerSpriteBody(sprite);
     registerRotatableBodies(sprite, layer);
 }
 
-void Map::registerSpriteBody(MapSprite& sprite, Layer& layer) {
-    (void)layer;
+void Map::registerSpriteBody(MapSprite& sprite) {
     SpriteBodies& bodies = sprite.getBodies();
     for (BodyElement& element : bodies.physicsBodies)
         if (element.collisionGroup && !element.filter) element.filter = params.collisionFilters(*element.collisionGroup);
