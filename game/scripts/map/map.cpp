@@ -194,6 +194,9 @@ void Map::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     frameListener_.reset();
+    if (params.timers)
+        for (platform::TimerHandle timer : debugTimers_) params.timers->cancel(timer);
+    debugTimers_.clear();
     physicsRegistry.removeAllPhysicsBodies();
     if (params.physics) params.physics->pause();
     tilePool.destroy();

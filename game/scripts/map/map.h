@@ -13,6 +13,7 @@
 #include "platform/core/subscription.h"
 #include "platform/physics/physics_joint.h"
 #include "platform/physics/physics_world.h"
+#include "platform/timer/timers.h"
 #include "scripts/components/absolute_layout.h"
 #include "scripts/components/rectangle.h"
 #include "scripts/map/collision_blocks.h"
@@ -43,6 +44,7 @@ struct MapParams {
     platform::PhysicsWorld* physics = nullptr;  // required: the level's world
     FrameSource frames;                         // the per-frame event; unset: the caller steps frames
     ViewportSource viewport;                    // the camera's view; unset or empty: no camera yet
+    platform::Timers* timers = nullptr;         // outlives the map; removes willCollide's debug drawing (unset: none drawn)
 };
 
 struct MapDimensions {
@@ -71,6 +73,9 @@ struct WillCollideParams {
     std::string layerSet = "default";
     // Asks with the neighbourhood paths keep from terrain rather than the cell alone.
     bool pathfinding = false;
+    // Draws each tile asked about, green when free and red when blocked, for `time` ms.
+    bool debug = false;
+    double time = 2000;
 };
 
 // A rectangle that doors and pistons block in the collision and pathfinding maps.
@@ -84,7 +89,7 @@ struct CollisionConfig {
 class Map {
 public:
     // Reads and builds the map (MapFormatError naming the file on a broken map); completes
-    // `params` in place.
+    // `params` in place and keeps it, so it must outlive the map.
     explicit Map(MapParams& params);
     ~Map();
     Map(const Map&) = delete;
@@ -198,7 +203,8 @@ private:
 
     void manualCollision(const CollisionConfig& config, int increment);
 
-    std::map<CollisionConfig, int> manualOwners_;  // rectangles added and not yet removed
+    std::map<CollisionConfig, int> manualOwners_;
+    std::vector<platform::TimerHandle> debugTimers_;  // rectangles added and not yet removed
     platform::Subscription frameListener_;
     bool destroyed_ = false;
 };

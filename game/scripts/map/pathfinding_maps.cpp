@@ -99,9 +99,23 @@ std::optional<bool> Map::willCollide(const std::vector<CollisionTile>& tiles, co
             if (const CollisionMap* cells = find(subset->collisionMaps, group)) consulted.push_back(cells);
     if (consulted.empty()) return std::nullopt;
     bool blocked = false;
-    for (const CollisionTile& tile : tiles)
+    for (const CollisionTile& tile : tiles) {
+        bool hit = false;
         for (const CollisionMap* cells : consulted)
-            if (request.pathfinding ? staticRuleHits(cells, tile.y, tile.x) : cells->occupied(tile.y, tile.x)) blocked = true;
+            if (request.pathfinding ? staticRuleHits(cells, tile.y, tile.x) : cells->occupied(tile.y, tile.x)) hit = true;
+        blocked = blocked || hit;
+        if (request.debug && params.timers) {
+            components::RectangleParams rp;
+            rp.parent = mapLayout;
+            rp.left = tile.x * dimensions.terrainWidth;
+            rp.top = tile.y * dimensions.terrainHeight;
+            rp.width = dimensions.terrainWidth;
+            rp.height = dimensions.terrainHeight;
+            rp.color = hit ? utils::ColorList{255, 0, 0, 50} : utils::ColorList{0, 255, 0, 50};
+            auto shown = components::Rectangle::create(rp);
+            debugTimers_.push_back(params.timers->performWithDelay(request.time, [shown](const platform::TimerEvent&) { shown->remove(); }));
+        }
+    }
     return blocked;
 }
 

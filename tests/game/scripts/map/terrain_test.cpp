@@ -138,6 +138,23 @@ TEST_F(Terrain, SubsetsAddAndTakeTheirTerrain) {
     EXPECT_FALSE(m.willCollide({{16, 6}}, {.collisionGroup = "canSwim"}).has_value());
 }
 
+TEST_F(Terrain, WillCollideDrawsWhatItWasAskedForAWhile) {
+    platform::Timers timers;
+    Map& m = build({{"default", {{22, WALL}}}});  // collision tiles 4-5
+    params.timers = &timers;
+    const std::size_t before = m.getMapLayout()->nbrOfChildren();
+    EXPECT_TRUE(*m.willCollide({{4, 4}, {0, 0}}, {.debug = true}));
+    EXPECT_FALSE(*m.willCollide({{4, 3}}));
+    EXPECT_TRUE(*m.willCollide({{4, 2}}, {.pathfinding = true}));  // two rows north of the wall
+    EXPECT_FALSE(*m.willCollide({{4, 1}}, {.pathfinding = true}));
+    ASSERT_EQ(m.getMapLayout()->nbrOfChildren(), before + 2);
+    timers.update(1999);
+    EXPECT_EQ(m.getMapLayout()->nbrOfChildren(), before + 2);
+    timers.update(2001);
+    EXPECT_EQ(m.getMapLayout()->nbrOfChildren(), before);
+    built.reset();  // the timers must outlive the map
+}
+
 TEST_F(Terrain, ADestructableBlockStaysOnItsOwnTileAndIsFreedForGood) {
     // The crate's top-left corner has no terrain: the scan meets its top-right cell first.
     Map& m = build({{"default", {{44, SPLIT_CRATE}}}});
