@@ -153,6 +153,11 @@ public:
     // The set of that name, any case; std::out_of_range when there is none.
     LayerSet& layerSet(const std::string& name);
 
+    // A terrain block's pre-collision filter: disables the contact when the filter lets the
+    // other body through.
+    void applyTerrainFilter(const CollisionBlock& block, const std::string& filter, const utils::Value& parameter,
+                            platform::PreCollisionEvent& event);
+
     // Subsets of a set ("default" when only the subset is given), names in any case.
     void showLayerSubset(const std::string& set, const std::string& subset);
     void hideLayerSubset(const std::string& set, const std::string& subset);
@@ -191,8 +196,6 @@ private:
     void scanCollisionMap(LayerRecord& record, const std::string& group, CollisionMap& cells, bool destructable);
     std::shared_ptr<CollisionBlock> makeTerrainCollisionObject(const std::string& group, CollisionMap& cells, int row,
                                                               int column, bool destructable, bool visible);
-    void applyTerrainFilter(const CollisionBlock& block, const std::string& filter, const utils::Value& parameter,
-                            platform::PreCollisionEvent& event);
     void initPathfindingMaps();
     void countPass(leapwise::WalkabilityMap& counters, const CollisionMap* cells, bool destructable, int increment);
     void fiveCellUpdate(leapwise::WalkabilityMap& counters, int row, int column, int increment);

@@ -4,65 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "game/scripts/map/map_test_support.h"
-#include "scripts/components/rectangle.h"
+#include "game/scripts/map/test_sprite.h"
 
 namespace {
 
 using namespace map;
-
-// The smallest sprite the map can host: a composite holding a 20 x 20 square.
-class TestSprite : public MapSprite {
-public:
-    TestSprite(std::string name, double x, double y) : name_(std::move(name)), y_(y) {
-        composite_ = components::Composite::create();
-        components::RectangleParams square;
-        square.width = square.height = 20;
-        square.parent = composite_;
-        components::Rectangle::create(square);
-        where_.x = x;
-        where_.y = y;
-    }
-    std::shared_ptr<components::Composite> getComposite() const override { return composite_; }
-    SpriteMapProperties& getMapProperties() override { return where_; }
-    const std::string& getName() const override { return name_; }
-    double getSortY() const override { return y_; }
-    SpriteBodies& getBodies() override { return bodies_; }
-    std::map<std::string, SpriteRotatable>& getRotatables() override { return rotatables_; }
-    CullingTraits getCullingTraits() const override { return traits; }
-    void collision(const platform::ContactEvent&, const std::optional<std::string>& rotatable) override {
-        contacts.push_back(rotatable.value_or(""));
-    }
-    bool bypassSort() const override { return bypass; }
-
-    void moveTo(double x, double y) {
-        y_ = y;
-        where_.x = x;
-        where_.y = y;
-    }
-    void addRotatable(const std::string& name, EntityRotatable rotatable) {
-        auto part = components::Composite::create();
-        components::RectangleParams bar;
-        bar.width = 30;
-        bar.height = 6;
-        bar.parent = part;
-        components::Rectangle::create(bar);
-        composite_->insert(part);
-        rotatables_[name] = {part, true};
-        bodies_.rotatables[name] = std::move(rotatable);
-    }
-
-    CullingTraits traits;
-    bool bypass = false;
-    std::vector<std::string> contacts;
-
-private:
-    std::string name_;
-    double y_;
-    std::shared_ptr<components::Composite> composite_;
-    SpriteMapProperties where_;
-    SpriteBodies bodies_;
-    std::map<std::string, SpriteRotatable> rotatables_;
-};
+using maptest::TestSprite;
 
 class Hosting : public testing::Test {
 protected:
@@ -181,6 +128,31 @@ TEST_F(Hosting, BodiesRotatablesAndJoints) {
     hosted->removeSprite(turret);
     EXPECT_FALSE(f.world.bodyOf(*turret.getComposite()->getPhysicsBody()));
     EXPECT_EQ(f.world.bodyCount(), terrainBodies);
+}
+
+TEST_F(Hosting, ARotatableMovedToTheTopGetsASensorAndStandsAboveEveryLayer) {
+    TestSprite talker("talker", 300, 300);
+    talker.addRotatable("bubble", EntityRotatable{});
+    talker.getRotatables().at("bubble").composite->setY(-40);
+    hosted->addSprite(talker);
+    hosted->moveRotatableToTop(talker, "bubble");
+    const auto& bubble = talker.getRotatables().at("bubble").composite;
+    EXPECT_EQ(bubble->getParent(), hosted->overlayLayout);
+    EXPECT_EQ(bubble->getY(), 260);
+    const platform::PhysicsBody body = f.world.bodyOf(*bubble->getPhysicsBody());
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body.isSensor(1));
+    EXPECT_TRUE(body.isFixedRotation());
+    EXPECT_TRUE(talker.getBodies().rotatables.at("bubble").joint);
+}
+
+TEST_F(Hosting, TileImagesAreUnflippedFramesAtTheMapTileSize) {
+    auto image = hosted->getTileImage(5 + FLIP_H_FLAG + FLIP_D_FLAG);
+    EXPECT_EQ(image->getWidth(), 64);
+    EXPECT_EQ(image->getXScale(), 1);
+    EXPECT_EQ(image->getAngle(), 0);
+    EXPECT_FALSE(image->getParent());
+    EXPECT_THROW(hosted->getTileImage(99), std::runtime_error);
 }
 
 TEST_F(Hosting, CanPlaceIgnoresSprites) {
