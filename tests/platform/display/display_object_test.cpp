@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/display/display_object.h"
 
 namespace platform {
@@ -59,6 +61,25 @@ TEST(DisplayObject, OrderRemovalAndReparenting) {
     EXPECT_FALSE(b->isOnDisplay());
     EXPECT_TRUE(a->isOnDisplay());
     EXPECT_EQ(root->numChildren(), 2u);
+}
+
+TEST(DisplayObject, BringingSeveralToFrontAtOnceMatchesOneToFrontEach) {
+    auto one = std::make_shared<Group>(), many = std::make_shared<Group>();
+    std::vector<DisplayObjectPtr> ones, manys;
+    for (int i = 0; i < 6; ++i) {
+        ones.push_back(one->make<Box>(1, 1));
+        manys.push_back(many->make<Box>(1, 1));
+    }
+    const std::vector<int> front{4, 1, 5};
+    for (int i : front) ones[static_cast<std::size_t>(i)]->toFront();
+    auto stranger = std::make_shared<Box>(1, 1);
+    many->bringToFront({manys[4].get(), manys[1].get(), stranger.get(), manys[5].get()});
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto at = [](const Group& g, const std::vector<DisplayObjectPtr>& list, std::size_t k) {
+            return std::find(list.begin(), list.end(), g.children()[k]) - list.begin();
+        };
+        EXPECT_EQ(at(*many, manys, i), at(*one, ones, i)) << i;
+    }
 }
 
 }  // namespace
