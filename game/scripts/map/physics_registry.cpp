@@ -21,21 +21,21 @@ platform::PhysicsBody PhysicsRegistry::addPhysicsBody(const components::Componen
     auto [slot, added] = indices_.try_emplace(object, index_);
     if (added) ++index_;
     const int mapIndex = slot->second;
-    platform::BodySpec spec;
-    spec.type = type;
+    platform::BodyDef def;
+    def.type = type;
     for (BodyElement& element : elements) {
         if (!element.density) element.density = DEFAULT_DENSITY;
-        platform::FixtureSpec fixture;
+        platform::FixtureDef fixture;
         fixture.shape = element.shape;
         fixture.density = *element.density;
         fixture.friction = element.friction;
         fixture.bounce = element.bounce;
         fixture.isSensor = element.isSensor;
         if (element.filter) fixture.filter = *element.filter;
-        spec.fixtures.push_back(fixture);
+        def.fixtures.push_back(fixture);
     }
     physicsObjects_[mapIndex] = object;
-    platform::PhysicsBody body = world_->addBody(*object->getPhysicsBody(), spec);
+    platform::PhysicsBody body = world_->addBody(*object->getPhysicsBody(), def);
     if (std::any* data = body.userData())
         *data = MapBodyInfo{owner.sprite, std::move(owner.rotatableName), mapIndex, std::move(owner.collisionGroup), {}};
     return body;
@@ -54,14 +54,14 @@ void PhysicsRegistry::removePhysicsBody(const components::ComponentAPI& object) 
     if (world_) world_->bodyOf(*object.getPhysicsBody()).remove();
 }
 
-platform::PivotJoint PhysicsRegistry::addPivotJoint(const platform::PivotJointSpec& spec) {
-    platform::PivotJoint joint = world_->addPivotJoint(spec);
+platform::PivotJoint PhysicsRegistry::addPivotJoint(const platform::PivotJointDef& def) {
+    platform::PivotJoint joint = world_->addPivotJoint(def);
     physicsJoints_.emplace_back(joint);
     return joint;
 }
 
-platform::PistonJoint PhysicsRegistry::addPistonJoint(const platform::PistonJointSpec& spec) {
-    platform::PistonJoint joint = world_->addPistonJoint(spec);
+platform::PistonJoint PhysicsRegistry::addPistonJoint(const platform::PistonJointDef& def) {
+    platform::PistonJoint joint = world_->addPistonJoint(def);
     physicsJoints_.emplace_back(joint);
     return joint;
 }

@@ -66,8 +66,8 @@ public:
                                          std::vector<BodyElement>& elements, BodyOwner owner = {});
     // Nothing for an object that was never registered.
     void removePhysicsBody(const components::ComponentAPI& object);
-    platform::PivotJoint addPivotJoint(const platform::PivotJointSpec& spec);
-    platform::PistonJoint addPistonJoint(const platform::PistonJointSpec& spec);
+    platform::PivotJoint addPivotJoint(const platform::PivotJointDef& def);
+    platform::PistonJoint addPistonJoint(const platform::PistonJointDef& def);
     void removeAllPhysicsBodies();
 
     std::optional<int> mapIndexOf(const components::ComponentAPI& object) const;

@@ -112,30 +112,30 @@ void Map::registerRotatableBodies(MapSprite& sprite, Layer& layer) {
         body.setFixedRotation(*rotatable.isFixedRotation);
         body.setLinearDamping(rotatable.linearDamping);
         if (rotatable.jointType == std::optional<std::string>("piston")) {
-            platform::PistonJointSpec spec;
-            spec.bodyA = spriteBody;
-            spec.bodyB = body;
-            spec.anchor = anchor;
+            platform::PistonJointDef def;
+            def.bodyA = spriteBody;
+            def.bodyB = body;
+            def.anchor = anchor;
             const PistonConfig config = rotatable.piston.value_or(PistonConfig{});
-            spec.axis = {config.vectorX, config.vectorY};
+            def.axis = {config.vectorX, config.vectorY};
             if (config.limits) {
-                spec.isLimitEnabled = true;
-                spec.lowerLimit = config.limits->first;
-                spec.upperLimit = config.limits->second;
+                def.isLimitEnabled = true;
+                def.lowerLimit = config.limits->first;
+                def.upperLimit = config.limits->second;
             }
-            rotatable.joint = physicsRegistry.addPistonJoint(spec);
+            rotatable.joint = physicsRegistry.addPistonJoint(def);
         } else if (!rotatable.jointType) {
-            platform::PivotJointSpec spec;
-            spec.bodyA = spriteBody;
-            spec.bodyB = body;
-            spec.anchor = anchor;
+            platform::PivotJointDef def;
+            def.bodyA = spriteBody;
+            def.bodyB = body;
+            def.anchor = anchor;
             if (rotatable.limits) {
                 // Limits count from the part's starting angle.
-                spec.isLimitEnabled = true;
-                spec.lowerLimit = rotatable.limits->lower - rotatable.angle;
-                spec.upperLimit = rotatable.limits->upper - rotatable.angle;
+                def.isLimitEnabled = true;
+                def.lowerLimit = rotatable.limits->lower - rotatable.angle;
+                def.upperLimit = rotatable.limits->upper - rotatable.angle;
             }
-            rotatable.joint = physicsRegistry.addPivotJoint(spec);
+            rotatable.joint = physicsRegistry.addPivotJoint(def);
         }
         rotatable.rotatableBody = part.composite;
         if (part.toFront) part.composite->toFront();
@@ -186,11 +186,11 @@ void Map::moveRotatableToTop(MapSprite& sprite, const std::string& rotatableName
     partComposite->setY(y);
     platform::PhysicsBody body = bodyOf(*this, *partComposite);
     body.setFixedRotation(true);
-    platform::PivotJointSpec spec;
-    spec.bodyA = bodyOf(*this, *composite);
-    spec.bodyB = body;
-    spec.anchor = {composite->getX(), composite->getY()};
-    rotatable.joint = physicsRegistry.addPivotJoint(spec);
+    platform::PivotJointDef def;
+    def.bodyA = bodyOf(*this, *composite);
+    def.bodyB = body;
+    def.anchor = {composite->getX(), composite->getY()};
+    rotatable.joint = physicsRegistry.addPivotJoint(def);
     rotatable.rotatableBody = partComposite;
 }
 
