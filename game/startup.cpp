@@ -184,6 +184,8 @@ void Game::loadServices() {
     utils::EngineInfo::init(info.build);
     utils::FileUtil::setFiles(&files_);
     utils::Documents::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
+    // Before any document is read: an interrupted write or purchase is cleaned up or finished.
+    utils::Documents::recover();
     utils::UUID::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
     utils::GraphicsUtil::init(runtime.resources(), graphicsDevice(runtime));
     screenUpdates_ = utils::Screen::attach(runtime);

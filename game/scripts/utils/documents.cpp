@@ -1,11 +1,17 @@
 #include "scripts/utils/documents.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "platform/json/json_file.h"
+#include "scripts/utils/document_number.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/log.h"
 
@@ -14,6 +20,10 @@ namespace utils::Documents {
 namespace {
 
 constexpr platform::Folder DOCUMENTS = platform::Folder::documents;
+// File times are only as fine as the system's clock tick: a file changed this soon after it was
+// last checked may show the same status, so its bytes are compared instead.
+constexpr std::int64_t RACY_NANOSECONDS = 1'000'000'000;
+constexpr std::size_t REPORTED_VALUE_LENGTH = 80;
 
 std::function<std::int64_t()>& epochSource() {
     static std::function<std::int64_t()> source = [] {
@@ -21,6 +31,44 @@ std::function<std::int64_t()>& epochSource() {
             .count();
     };
     return source;
+}
+
+std::int64_t nowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modified = 0;  // ns
+    std::int64_t changed = 0;   // ns
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> stampOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+    const auto ns = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return Stamp{status.st_dev, status.st_ino, status.st_size, ns(status.st_mtim), ns(status.st_ctim)};
+}
+
+// What the program last saw of one document: its status, its text and its value.
+struct Entry {
+    bool known = false;
+    std::optional<Stamp> stamp;  // none: the file was missing
+    std::int64_t checkedAt = 0;
+    std::string text;
+    platform::Json value;
+    bool damaged = false;
+    std::set<std::string, std::less<>> reported;
+};
+
+// Keyed by the absolute path, so folders of different runs (tests) never share an entry.
+std::map<std::string, Entry, std::less<>>& entries() {
+    static std::map<std::string, Entry, std::less<>> store;
+    return store;
 }
 
 // A document that could not even be moved aside is read again on every query; report it once.
@@ -35,7 +83,7 @@ bool sameKind(const platform::Json& value, const platform::Json& fallback) {
     return true;
 }
 
-platform::Json unreadable(std::string_view path, const std::string& why, const platform::Json& fallback) {
+void unreadable(std::string_view path, const std::string& why) {
     const platform::Files& files = FileUtil::files();
     auto kept = files.keepAside(DOCUMENTS, path, epochSource()());
     if (kept) {
@@ -45,32 +93,219 @@ platform::Json unreadable(std::string_view path, const std::string& why, const p
         log.error("Document [" + std::string(path) + "] could not be read (" + why +
                   ") nor kept aside (" + kept.error() + "); using the defaults.");
     }
-    return fallback;
+}
+
+void setAbsent(Entry& entry, const platform::Json& fallback) {
+    entry = Entry{};
+    entry.known = true;
+    entry.checkedAt = nowNanoseconds();
+    entry.value = fallback;
+}
+
+bool racy(const Entry& entry) { return !entry.stamp || entry.stamp->modified + RACY_NANOSECONDS > entry.checkedAt; }
+
+// Brings the entry in line with the file.
+void refresh(Entry& entry, const std::filesystem::path& file, std::string_view path, const platform::Json& fallback) {
+    const std::optional<Stamp> stamp = stampOf(file);
+    if (entry.known && stamp == entry.stamp && sameKind(entry.value, fallback) && (!stamp || !racy(entry))) return;
+    if (!stamp) return setAbsent(entry, fallback);
+
+    const std::int64_t checkedAt = nowNanoseconds();
+    auto text = FileUtil::files().read(DOCUMENTS, path, LIMITS.maxBytes);
+    if (!text) {
+        if (text.errorKind() == platform::ErrorKind::notFound) return setAbsent(entry, fallback);
+        unreadable(path, text.error());
+    } else if (entry.known && entry.stamp && *text == entry.text && sameKind(entry.value, fallback)) {
+        entry.stamp = stamp;
+        entry.checkedAt = checkedAt;
+        return;
+    } else if (auto decoded = platform::decodeBoundedJson(*text, LIMITS); !decoded) {
+        unreadable(path, decoded.error());
+    } else if (!sameKind(*decoded, fallback)) {
+        unreadable(path, "not a " + std::string(fallback.type_name()));
+    } else {
+        entry = Entry{};
+        entry.known = true;
+        entry.stamp = stamp;
+        entry.checkedAt = checkedAt;
+        entry.text = std::move(text).value();
+        entry.value = std::move(decoded).value();
+        return;
+    }
+    setAbsent(entry, fallback);
+    // Kept aside, the file is gone and the status says so; one that stayed is read again.
+    entry.stamp = stampOf(file);
+    if (entry.stamp) entry.known = false;
+}
+
+Entry* entryFor(std::string_view path, std::filesystem::path& file) {
+    auto resolved = FileUtil::files().resolve(DOCUMENTS, path);
+    if (!resolved) {
+        if (firstReport(path)) log.error("Document [" + std::string(path) + "] refused: " + resolved.error());
+        return nullptr;
+    }
+    file = *resolved;
+    return &entries()[file.string()];
+}
+
+platform::Json applied(platform::Json document, const std::vector<Change>& changes, std::string_view path) {
+    for (const Change& change : changes) {
+        if (change.document != path) continue;
+        try {
+            document[platform::Json::json_pointer(change.pointer)] = change.value;
+        } catch (const platform::Json::exception& error) {
+            throw std::invalid_argument("Change [" + change.pointer + "] does not fit [" + std::string(path) +
+                                        "]: " + error.what());
+        }
+    }
+    return document;
+}
+
+// Every document a change names, with the changes made; only those that really change.
+std::map<std::string, platform::Json> changedDocuments(const std::vector<Change>& changes) {
+    std::map<std::string, platform::Json> documents;
+    for (const Change& change : changes) {
+        if (documents.contains(change.document)) continue;
+        const platform::Json& current = fromJson(change.document);
+        platform::Json next = applied(current, changes, change.document);
+        if (next != current) documents.emplace(change.document, std::move(next));
+    }
+    return documents;
+}
+
+platform::Json journalOf(const std::vector<Change>& changes) {
+    platform::Json list = platform::Json::array();
+    for (const Change& change : changes)
+        list.push_back({{"document", change.document}, {"pointer", change.pointer}, {"value", change.value}});
+    return platform::Json{{"changes", std::move(list)}};
+}
+
+std::optional<std::vector<Change>> changesOf(const platform::Json& journal) {
+    const auto list = journal.find("changes");
+    if (list == journal.end() || !list->is_array()) return std::nullopt;
+    std::vector<Change> changes;
+    for (const platform::Json& item : *list) {
+        const platform::Json* document = member(&item, "document");
+        const platform::Json* pointer = member(&item, "pointer");
+        const platform::Json* value = member(&item, "value");
+        if (!document || !document->is_string() || !pointer || !pointer->is_string() || !value) return std::nullopt;
+        if (document->get<std::string>() == JOURNAL) return std::nullopt;
+        changes.push_back({document->get<std::string>(), pointer->get<std::string>(), *value});
+    }
+    return changes;
+}
+
+void removeJournal() {
+    if (auto removed = FileUtil::files().remove(DOCUMENTS, JOURNAL); !removed)
+        log.error("Document [" + std::string(JOURNAL) + "]: " + removed.error());
 }
 
 }  // namespace
 
-platform::Json fromJson(std::string_view path, const platform::Json& fallback) {
-    const platform::Files& files = FileUtil::files();
-    if (auto resolved = files.resolve(DOCUMENTS, path); !resolved) {
-        if (firstReport(path)) log.error("Document [" + std::string(path) + "] refused: " + resolved.error());
-        return fallback;
+const platform::Json& fromJson(std::string_view path, const platform::Json& fallback) {
+    std::filesystem::path file;
+    Entry* entry = entryFor(path, file);
+    if (!entry) {
+        // Refused paths share one entry that only ever holds a default.
+        Entry& refused = entries()[""];
+        setAbsent(refused, fallback);
+        return refused.value;
     }
-    auto document = platform::readJsonFile(files, DOCUMENTS, path);
-    if (!document) {
-        if (document.errorKind() == platform::ErrorKind::notFound) return fallback;
-        return unreadable(path, document.error(), fallback);
-    }
-    if (!sameKind(*document, fallback)) return unreadable(path, "not a " + std::string(fallback.type_name()), fallback);
-    return std::move(document).value();
+    refresh(*entry, file, path, fallback);
+    return entry->value;
 }
 
 void toJson(const platform::Json& value, std::string_view path) {
+    std::filesystem::path file;
+    Entry* entry = entryFor(path, file);
+    const std::string text = platform::encodeJson(value, platform::JsonStyle::pretty);
+    if (entry) {
+        refresh(*entry, file, path, value.is_array() ? platform::Json::array() : platform::Json::object());
+        if (entry->known && entry->stamp && entry->text == text) return;
+        if (entry->damaged && entry->stamp) {
+            auto kept = FileUtil::files().keepCopyAside(DOCUMENTS, path, epochSource()());
+            if (kept) log.warn("Document [" + std::string(path) + "] held damaged values; kept it as [" + *kept + "].");
+            else log.error("Document [" + std::string(path) + "] held damaged values and could not be kept aside (" +
+                           kept.error() + ").");
+        }
+    }
     // The platform makes the missing folders of the path, outermost first, before it writes.
-    if (auto written = platform::writeJsonFile(FileUtil::files(), DOCUMENTS, path, value); !written) {
+    if (auto written = FileUtil::files().write(DOCUMENTS, path, text); !written) {
         log.error("Document [" + std::string(path) + "]: " + written.error());
+        if (entry) entry->known = false;
         throw std::runtime_error("Could not open [" + std::string(path) + "] for writing.");
     }
+    if (!entry) return;
+    *entry = Entry{};
+    entry->known = true;
+    entry->stamp = stampOf(file);
+    entry->checkedAt = nowNanoseconds();
+    entry->text = text;
+    entry->value = value;
+}
+
+std::string pointerTo(std::initializer_list<std::string_view> names) {
+    platform::Json::json_pointer pointer;
+    for (std::string_view name : names) pointer /= std::string(name);
+    return pointer.to_string();
+}
+
+void changeTogether(const std::vector<Change>& changes) {
+    const std::map<std::string, platform::Json> documents = changedDocuments(changes);
+    if (documents.empty()) return;
+    // One document is written atomically anyway; more need the journal.
+    const bool journaled = documents.size() > 1;
+    if (journaled) toJson(journalOf(changes), JOURNAL);
+    for (const auto& [path, document] : documents) toJson(document, path);
+    if (journaled) removeJournal();
+}
+
+void recover() {
+    const platform::Files& files = FileUtil::files();
+    if (const int removed = files.removeLeftoverTemporaries(DOCUMENTS))
+        log.info("Removed " + std::to_string(removed) + " temporary files of interrupted writes.");
+    if (!files.exists(DOCUMENTS, JOURNAL)) return;
+    const std::optional<std::vector<Change>> changes = changesOf(fromJson(JOURNAL));
+    if (!changes) {
+        if (files.exists(DOCUMENTS, JOURNAL)) unreadable(JOURNAL, "not a list of changes");
+        return;
+    }
+    log.warn("Finishing " + std::to_string(changes->size()) + " changes that were interrupted.");
+    try {
+        for (const auto& [path, document] : changedDocuments(*changes)) toJson(document, path);
+        removeJournal();
+    } catch (const std::invalid_argument& error) {
+        // A journal that can never be applied is kept for the player, not retried forever.
+        if (files.exists(DOCUMENTS, JOURNAL)) unreadable(JOURNAL, error.what());
+    } catch (const std::runtime_error& error) {
+        log.error("Could not finish the interrupted changes; trying again at the next start: " +
+                  std::string(error.what()));
+    }
+}
+
+void reportDamaged(std::string_view path, std::string_view what, const platform::Json& value) {
+    std::filesystem::path file;
+    Entry* entry = entryFor(path, file);
+    if (!entry) return;
+    entry->damaged = true;
+    if (!entry->reported.emplace(what).second) return;
+    std::string shown = platform::encodeJson(value);
+    if (shown.size() > REPORTED_VALUE_LENGTH) shown = shown.substr(0, REPORTED_VALUE_LENGTH) + "...";
+    log.warn("Document [" + std::string(path) + "]: [" + std::string(what) + "] holds " + shown +
+             "; using its default.");
+}
+
+std::optional<double> checkedNumber(std::string_view path, std::string_view what, const platform::Json* value,
+                                    const NumberRule& rule) {
+    if (!value || value->is_null()) return std::nullopt;
+    if (value->is_number()) {
+        const double number = value->get<double>();
+        const bool fits = std::isfinite(number) && number >= rule.min && number <= rule.max &&
+                          (!rule.whole || std::floor(number) == number);
+        if (fits) return number;
+    }
+    reportDamaged(path, what, *value);
+    return std::nullopt;
 }
 
 void setEpochSeconds(std::function<std::int64_t()> source) { epochSource() = std::move(source); }

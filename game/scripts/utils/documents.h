@@ -1,25 +1,68 @@
 #pragma once
 // The player's JSON documents in the documents folder ("settings.json", "stats.json", ...), each
 // read whole and written whole. Writes are atomic, so a document is either the old one or the
-// new one, never half of each. A document that cannot be read is never handed on broken and never
-// silently replaced: it is moved aside as a dated backup ("settings.corrupt-YYYYmmdd-HHMMSS.json"),
-// the error is logged once, and the reader gets its default.
+// new one, never half of each, and a document is written only when its text changes. Reads come
+// from memory while the file on disk is the one last read or written (checked by its status, and
+// by its bytes while it is too recent for the status to tell).
+//
+// A document that cannot be read (longer than 1 MB, nested deeper than 64, not JSON, not of its
+// kind) is never handed on broken and never silently replaced: it is moved aside as a dated
+// backup ("settings.corrupt-YYYYmmdd-HHMMSS.json"), the error is logged once, and the reader gets
+// its default. A readable document holding a damaged value (see document_number.h) is copied
+// aside the same way before it is next written.
+//
+// A change that spans documents (a purchase: the item and the gems) is written as a journal
+// first, then applied; a start-up that finds a journal applies it again, so the change is made
+// whole or not at all whenever the process dies.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/json/bounded_json.h"
 #include "platform/json/json.h"
 
 namespace utils::Documents {
 
+inline constexpr std::string_view JOURNAL = "journal.json";
+inline constexpr platform::JsonLimits LIMITS{};
+
 // The decoded document at a relative path. `fallback` (an empty record unless given) is what a
 // missing, unreadable or refused document reads as; a document of another kind than the
-// fallback (a list where a record belongs) counts as unreadable.
-platform::Json fromJson(std::string_view path, const platform::Json& fallback = platform::Json::object());
+// fallback (a list where a record belongs) counts as unreadable. The reference stays valid
+// until the next read or write of the same document.
+const platform::Json& fromJson(std::string_view path, const platform::Json& fallback = platform::Json::object());
 
-// Writes the value's JSON text as the whole file, making the folders on its path. Throws
-// std::runtime_error "Could not open [path] for writing." when it cannot.
+// Writes the value's JSON text as the whole file, making the folders on its path; nothing when
+// the file already holds that text. Throws std::runtime_error "Could not open [path] for
+// writing." when it cannot.
 void toJson(const platform::Json& value, std::string_view path);
+
+// One member of a record document set to a value: `pointer` is a JSON pointer ("/gem",
+// "/top_hat/purchased"), whose missing records are made on the way.
+struct Change {
+    std::string document;
+    std::string pointer;
+    platform::Json value;
+};
+
+// The pointer to a member inside nested records: {"top_hat", "purchased"} is "/top_hat/purchased".
+std::string pointerTo(std::initializer_list<std::string_view> names);
+
+// Makes every change or, when the process dies on the way, lets the next recover() finish them.
+// Throws the writer's std::runtime_error when a write fails (the journal then stays for the next
+// start-up) and std::invalid_argument for a pointer that does not fit its document.
+void changeTogether(const std::vector<Change>& changes);
+
+// At start-up, before any document is read: removes the temporary files that interrupted writes
+// left and applies a journal left behind.
+void recover();
+
+// A value of a readable document that cannot be used: logged once (while the document stays as
+// it is) and the document marked, so its original is copied aside before it is next written.
+void reportDamaged(std::string_view path, std::string_view what, const platform::Json& value);
 
 // The clock that dates the backups; the system clock unless start-up or a test sets another.
 void setEpochSeconds(std::function<std::int64_t()> source);
