@@ -190,6 +190,7 @@ std::optional<std::vector<Change>> changesOf(const platform::Json& journal) {
         const platform::Json* value = member(&item, "value");
         if (!document || !document->is_string() || !pointer || !pointer->is_string() || !value) return std::nullopt;
         if (document->get<std::string>() == JOURNAL) return std::nullopt;
+        if (!FileUtil::files().resolve(DOCUMENTS, document->get<std::string>())) return std::nullopt;
         changes.push_back({document->get<std::string>(), pointer->get<std::string>(), *value});
     }
     return changes;
