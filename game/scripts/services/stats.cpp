@@ -11,10 +11,9 @@ namespace services {
 namespace {
 
 // A total is a whole number of at least 1; anything else is damage and left out.
-std::optional<std::int64_t> readCount(std::string_view kind, std::string_view name, const platform::Json& count) {
+std::optional<std::int64_t> readCount(std::string_view name, const platform::Json& count) {
     if (count.is_null()) return std::nullopt;
-    return utils::Documents::readNumber<std::int64_t>(StatsService::DOCUMENT, std::string(kind) + "." + std::string(name),
-                                                      &count, 1);
+    return utils::Documents::readNumber<std::int64_t>(StatsService::DOCUMENT, name, &count, 1);
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ StatsRecord StatsService::endSession() {
         if (!byName.is_object()) byName = platform::Json::object();
         for (const auto& [name, count] : counters) {
             platform::Json& total = byName[name];
-            total = readCount(kind, name, total).value_or(0) + count;
+            total = readCount(name, total).value_or(0) + count;
         }
     }
     utils::Documents::toJson(totals, DOCUMENT);
@@ -71,7 +70,7 @@ StatsRecord StatsService::fromJson(const platform::Json& document) {
             continue;
         }
         for (const auto& [name, count] : counters.items())
-            if (const auto total = readCount(kind, name, count)) stats[kind][name] = *total;
+            if (const auto total = readCount(name, count)) stats[kind][name] = *total;
     }
     return stats;
 }

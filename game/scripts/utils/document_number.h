@@ -19,15 +19,15 @@ struct NumberRule {
     bool whole;
 };
 
-// `value` may be null (the member is absent). `what` names the value in the report.
-std::optional<double> checkedNumber(std::string_view path, std::string_view what, const platform::Json* value,
+// `value` may be null (the member is absent); `member` is its name in its record.
+std::optional<double> checkedNumber(std::string_view path, std::string_view member, const platform::Json* value,
                                     const NumberRule& rule);
 
 // Whole numbers beyond this are not all exact as doubles.
 inline constexpr double LARGEST_EXACT = 9007199254740992.0;  // 2^53
 
 template <typename T>
-std::optional<T> readNumber(std::string_view path, std::string_view what, const platform::Json* value,
+std::optional<T> readNumber(std::string_view path, std::string_view member, const platform::Json* value,
                             T min = std::numeric_limits<T>::lowest(), T max = std::numeric_limits<T>::max()) {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
     NumberRule rule{static_cast<double>(min), static_cast<double>(max), std::is_integral_v<T>};
@@ -35,7 +35,7 @@ std::optional<T> readNumber(std::string_view path, std::string_view what, const 
         rule.min = std::max(rule.min, -LARGEST_EXACT);
         rule.max = std::min(rule.max, LARGEST_EXACT);
     }
-    const std::optional<double> number = checkedNumber(path, what, value, rule);
+    const std::optional<double> number = checkedNumber(path, member, value, rule);
     if (!number) return std::nullopt;
     return static_cast<T>(*number);
 }

@@ -61,8 +61,10 @@ struct Entry {
     std::int64_t checkedAt = 0;
     std::string text;
     platform::Json value;
-    bool damaged = false;
-    std::set<std::string, std::less<>> reported;
+    // Members found damaged (name and value): reported once, and left out of what is written,
+    // so the defaults take their place; the original is copied aside first, once.
+    std::vector<std::pair<std::string, platform::Json>> damaged;
+    bool originalKept = false;
 };
 
 // Keyed by the absolute path, so folders of different runs (tests) never share an entry.
@@ -136,6 +138,35 @@ void refresh(Entry& entry, const std::filesystem::path& file, std::string_view p
     // Kept aside, the file is gone and the status says so; one that stayed is read again.
     entry.stamp = stampOf(file);
     if (entry.stamp) entry.known = false;
+}
+
+bool isDamaged(const Entry& entry, std::string_view name, const platform::Json& value) {
+    for (const auto& [member, found] : entry.damaged)
+        if (member == name && found == value) return true;
+    return false;
+}
+
+// The document without its damaged members, wherever they are. Documents are shallow (read
+// with a depth limit), so the walk holds its own list of records to visit.
+platform::Json withoutDamaged(platform::Json document, const Entry& entry) {
+    std::vector<platform::Json*> pending{&document};
+    while (!pending.empty()) {
+        platform::Json* value = pending.back();
+        pending.pop_back();
+        if (value->is_object()) {
+            for (auto it = value->begin(); it != value->end();) {
+                if (isDamaged(entry, it.key(), it.value())) {
+                    it = value->erase(it);
+                } else {
+                    pending.push_back(&it.value());
+                    ++it;
+                }
+            }
+        } else if (value->is_array()) {
+            for (platform::Json& element : *value) pending.push_back(&element);
+        }
+    }
+    return document;
 }
 
 Entry* entryFor(std::string_view path, std::filesystem::path& file) {
@@ -219,11 +250,12 @@ const platform::Json& fromJson(std::string_view path, const platform::Json& fall
 void toJson(const platform::Json& value, std::string_view path) {
     std::filesystem::path file;
     Entry* entry = entryFor(path, file);
-    const std::string text = platform::encodeJson(value, platform::JsonStyle::pretty);
+    if (entry) refresh(*entry, file, path, value.is_array() ? platform::Json::array() : platform::Json::object());
+    const platform::Json cleaned = entry && !entry->damaged.empty() ? withoutDamaged(value, *entry) : value;
+    const std::string text = platform::encodeJson(cleaned, platform::JsonStyle::pretty);
     if (entry) {
-        refresh(*entry, file, path, value.is_array() ? platform::Json::array() : platform::Json::object());
         if (entry->known && entry->stamp && entry->text == text) return;
-        if (entry->damaged && entry->stamp) {
+        if (!entry->damaged.empty() && !entry->originalKept && entry->stamp) {
             auto kept = FileUtil::files().keepCopyAside(DOCUMENTS, path, epochSource()());
             if (kept) log.warn("Document [" + std::string(path) + "] held damaged values; kept it as [" + *kept + "].");
             else log.error("Document [" + std::string(path) + "] held damaged values and could not be kept aside (" +
@@ -237,12 +269,16 @@ void toJson(const platform::Json& value, std::string_view path) {
         throw std::runtime_error("Could not open [" + std::string(path) + "] for writing.");
     }
     if (!entry) return;
+    // Copies of the document kept elsewhere (a progress list) may bring the damaged values back.
+    auto damaged = std::move(entry->damaged);
     *entry = Entry{};
     entry->known = true;
     entry->stamp = stampOf(file);
     entry->checkedAt = nowNanoseconds();
     entry->text = text;
-    entry->value = value;
+    entry->value = cleaned;
+    entry->damaged = std::move(damaged);
+    entry->originalKept = !entry->damaged.empty();
 }
 
 std::string pointerTo(std::initializer_list<std::string_view> names) {
@@ -288,8 +324,8 @@ void reportDamaged(std::string_view path, std::string_view what, const platform:
     std::filesystem::path file;
     Entry* entry = entryFor(path, file);
     if (!entry) return;
-    entry->damaged = true;
-    if (!entry->reported.emplace(what).second) return;
+    if (isDamaged(*entry, what, value)) return;
+    entry->damaged.emplace_back(what, value);
     std::string shown = platform::encodeJson(value);
     if (shown.size() > REPORTED_VALUE_LENGTH) shown = shown.substr(0, REPORTED_VALUE_LENGTH) + "...";
     log.warn("Document [" + std::string(path) + "]: [" + std::string(what) + "] holds " + shown +

@@ -9,7 +9,7 @@
 // kind) is never handed on broken and never silently replaced: it is moved aside as a dated
 // backup ("settings.corrupt-YYYYmmdd-HHMMSS.json"), the error is logged once, and the reader gets
 // its default. A readable document holding a damaged value (see document_number.h) is copied
-// aside the same way before it is next written.
+// aside the same way before it is next written, and written without that value.
 //
 // A change that spans documents (a purchase: the item and the gems) is written as a journal
 // first, then applied; a start-up that finds a journal applies it again, so the change is made
@@ -60,9 +60,11 @@ void changeTogether(const std::vector<Change>& changes);
 // left and applies a journal left behind.
 void recover();
 
-// A value of a readable document that cannot be used: logged once (while the document stays as
-// it is) and the document marked, so its original is copied aside before it is next written.
-void reportDamaged(std::string_view path, std::string_view what, const platform::Json& value);
+// A member of a readable document whose value cannot be used: logged once (while the document
+// stays as it is); before the document is next written its original is copied aside, and the
+// member, wherever it holds that value, is left out of what is written (so it reads as its
+// default from then on).
+void reportDamaged(std::string_view path, std::string_view member, const platform::Json& value);
 
 // The clock that dates the backups; the system clock unless start-up or a test sets another.
 void setEpochSeconds(std::function<std::int64_t()> source);
