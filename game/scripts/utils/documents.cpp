@@ -20,9 +20,11 @@ namespace utils::Documents {
 namespace {
 
 constexpr platform::Folder DOCUMENTS = platform::Folder::documents;
-// File times are only as fine as the system's clock tick: a file changed this soon after it was
-// last checked may show the same status, so its bytes are compared instead.
-constexpr std::int64_t RACY_NANOSECONDS = 1'000'000'000;
+// File times are only as fine as the system's clock tick (a few ms; whole seconds on a few file
+// systems, whose times show no nanoseconds): a file changed this soon after it was last checked
+// may show the same status, so its bytes are compared instead.
+constexpr std::int64_t RACY_NANOSECONDS = 50'000'000;
+constexpr std::int64_t RACY_NANOSECONDS_WHOLE_SECONDS = 2'000'000'000;
 constexpr std::size_t REPORTED_VALUE_LENGTH = 80;
 
 std::function<std::int64_t()>& epochSource() {
@@ -104,7 +106,11 @@ void setAbsent(Entry& entry, const platform::Json& fallback) {
     entry.value = fallback;
 }
 
-bool racy(const Entry& entry) { return !entry.stamp || entry.stamp->modified + RACY_NANOSECONDS > entry.checkedAt; }
+bool racy(const Entry& entry) {
+    if (!entry.stamp) return true;
+    const bool wholeSeconds = entry.stamp->modified % 1'000'000'000 == 0;
+    return entry.stamp->modified + (wholeSeconds ? RACY_NANOSECONDS_WHOLE_SECONDS : RACY_NANOSECONDS) > entry.checkedAt;
+}
 
 // Brings the entry in line with the file.
 void refresh(Entry& entry, const std::filesystem::path& file, std::string_view path, const platform::Json& fallback) {
