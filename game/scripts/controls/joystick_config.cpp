@@ -15,12 +15,12 @@ constexpr double SMALL_RADIUS_INCHES = 0.4;
 constexpr double LARGE_RADIUS_INCHES = 0.75;
 constexpr double LARGE_SCREEN_INCHES = 6;
 constexpr double DISTANCE_PER_RADIUS = 1.5;
-// Far beyond any screen: a larger stored distance is damage.
+// Far beyond any screen either way (the layout itself sets no bounds): a larger one is damage.
 constexpr double MAX_DISTANCE = 100'000;
 
 void readNumber(const platform::Json& document, const char* key, double& into) {
-    into = utils::Documents::readNumber<double>(JOYSTICK_CONFIG_FILE, key, utils::Documents::member(&document, key), 0,
-                                                MAX_DISTANCE)
+    into = utils::Documents::readNumber<double>(JOYSTICK_CONFIG_FILE, key, utils::Documents::member(&document, key),
+                                                -MAX_DISTANCE, MAX_DISTANCE)
                .value_or(into);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The player's settings: named keys in "settings.json", read from the file on every query (so a
-// change made anywhere is seen at once) and written whole after every save. The defaults are the
+// The player's settings: named keys in "settings.json", read on every query (from memory while the
+// file is unchanged, so a change made anywhere is seen at once) and written whole after every save. The defaults are the
 // callers': each passes the one it wants.
 #include <string_view>
 #include <type_traits>
