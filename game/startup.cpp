@@ -184,8 +184,10 @@ void Game::loadServices() {
     utils::EngineInfo::init(info.build);
     utils::FileUtil::setFiles(&files_);
     utils::Documents::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
-    // Before any document is read: an interrupted write or purchase is cleaned up or finished.
+    // Before any document is read: an interrupted write or purchase is cleaned up or finished;
+    // so are the downloads that an earlier run left half written.
     utils::Documents::recover();
+    files_.removeLeftoverTemporaries(platform::Folder::temporary);
     utils::UUID::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
     utils::GraphicsUtil::init(runtime.resources(), graphicsDevice(runtime));
     screenUpdates_ = utils::Screen::attach(runtime);
