@@ -152,25 +152,22 @@ bool isDamaged(const Entry& entry, std::string_view name, const platform::Json& 
     return false;
 }
 
-// The document without its damaged members, wherever they are. Documents are shallow (read
-// with a depth limit), so the walk holds its own list of records to visit.
+// The document without its damaged members, wherever they are; the walk keeps its own list of
+// values to visit rather than recursing.
 platform::Json withoutDamaged(platform::Json document, const Entry& entry) {
     std::vector<platform::Json*> pending{&document};
     while (!pending.empty()) {
         platform::Json* value = pending.back();
         pending.pop_back();
         if (value->is_object()) {
+            // Erasing moves the members after it, so the members to visit are taken afterwards.
             for (auto it = value->begin(); it != value->end();) {
-                if (isDamaged(entry, it.key(), it.value())) {
-                    it = value->erase(it);
-                } else {
-                    pending.push_back(&it.value());
-                    ++it;
-                }
+                if (isDamaged(entry, it.key(), it.value())) it = value->erase(it);
+                else ++it;
             }
-        } else if (value->is_array()) {
-            for (platform::Json& element : *value) pending.push_back(&element);
         }
+        if (value->is_structured())
+            for (platform::Json& element : *value) pending.push_back(&element);
     }
     return document;
 }
