@@ -19,6 +19,7 @@
 #include "scripts/scenes/title.h"
 #include "scripts/services/build_settings.h"
 #include "scripts/utils/documents.h"
+#include "scripts/utils/documents_journal.h"
 #include "scripts/utils/engine_info.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/graphics.h"

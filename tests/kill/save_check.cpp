@@ -8,6 +8,7 @@
 #include "scripts/services/inventory.h"
 #include "scripts/utils/document_number.h"
 #include "scripts/utils/documents.h"
+#include "scripts/utils/documents_journal.h"
 #include "scripts/utils/log.h"
 
 namespace savekill {

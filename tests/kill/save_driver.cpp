@@ -12,6 +12,7 @@
 #include "scripts/services/survival_level_mgmt.h"
 #include "scripts/services/world_mgmt.h"
 #include "scripts/utils/documents.h"
+#include "scripts/utils/documents_journal.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/log.h"
 

@@ -25,6 +25,7 @@
 #include "scripts/engine/equipment_slot.h"
 #include "scripts/engine/sprite_info.h"
 #include "scripts/utils/documents.h"
+#include "scripts/utils/documents_journal.h"
 
 namespace services {
 

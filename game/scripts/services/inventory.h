@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "scripts/utils/documents.h"
+#include "scripts/utils/documents_journal.h"
 
 namespace services::InventoryService {
 

@@ -10,23 +10,15 @@
 // backup ("settings.corrupt-YYYYmmdd-HHMMSS.json"), the error is logged once, and the reader gets
 // its default. A readable document holding a damaged value (see document_number.h) is copied
 // aside the same way before it is next written, and written without that value.
-//
-// A change that spans documents (a purchase: the item and the gems) is written as a journal
-// first, then applied; a start-up that finds a journal applies it again, so the change is made
-// whole or not at all whenever the process dies.
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/json/bounded_json.h"
 #include "platform/json/json.h"
 
 namespace utils::Documents {
 
-inline constexpr std::string_view JOURNAL = "journal.json";
 inline constexpr platform::JsonLimits LIMITS{};
 
 // The decoded document at a relative path. `fallback` (an empty record unless given) is what a
@@ -40,25 +32,9 @@ const platform::Json& fromJson(std::string_view path, const platform::Json& fall
 // writing." when it cannot.
 void toJson(const platform::Json& value, std::string_view path);
 
-// One member of a record document set to a value: `pointer` is a JSON pointer ("/gem",
-// "/top_hat/purchased"), whose missing records are made on the way.
-struct Change {
-    std::string document;
-    std::string pointer;
-    platform::Json value;
-};
-
-// The pointer to a member inside nested records: {"top_hat", "purchased"} is "/top_hat/purchased".
-std::string pointerTo(std::initializer_list<std::string_view> names);
-
-// Makes every change or, when the process dies on the way, lets the next recover() finish them.
-// Throws the writer's std::runtime_error when a write fails (the journal then stays for the next
-// start-up) and std::invalid_argument for a pointer that does not fit its document.
-void changeTogether(const std::vector<Change>& changes);
-
-// At start-up, before any document is read: removes the temporary files that interrupted writes
-// left and applies a journal left behind.
-void recover();
+// Moves a document that cannot be used aside as a dated backup and reports it (once, when even
+// that fails); the next read finds it missing.
+void keepAside(std::string_view path, std::string_view why);
 
 // A member of a readable document whose value cannot be used: logged once (while the document
 // stays as it is); before the document is next written its original is copied aside, and the

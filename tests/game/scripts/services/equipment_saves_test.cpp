@@ -8,6 +8,7 @@
 #include "scripts/services/equipment.h"
 #include "scripts/services/inventory.h"
 #include "scripts/utils/documents.h"
+#include "scripts/utils/documents_journal.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "game/game_folders.h"
 #include "scripts/utils/documents.h"
+#include "scripts/utils/documents_journal.h"
 
 namespace {
 
