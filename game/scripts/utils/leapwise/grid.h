@@ -46,12 +46,6 @@ public:
                static_cast<std::size_t>(x);
     }
 
-    // The node of the cell at a row-order position.
-    Node* nodeAtIndex(std::size_t i) {
-        return getNodeAt(static_cast<int>(i % static_cast<std::size_t>(width_)),
-                         static_cast<int>(i / static_cast<std::size_t>(width_)));
-    }
-
     // The node of cell (x, y), or nullptr outside the grid.
     Node* getNodeAt(int x, int y) {
         if (!contains(x, y)) return nullptr;

@@ -6,7 +6,7 @@
 
 namespace leapwise {
 
-JumpCacheStore::JumpCacheStore(int width, int height) : width_(static_cast<std::uint32_t>(width)) {
+JumpCacheStore::JumpCacheStore(int width, int height) {
     components::require(width < NO_POINT && height < NO_POINT, "Grid too large for the jump point cache");
     for (int slot = 0; slot < 8; ++slot) {
         Table& table = tables_[static_cast<std::size_t>(slot)];
@@ -28,13 +28,11 @@ void JumpCacheStore::Table::claim(std::size_t line, std::uint64_t stamp) {
     stamps[line] = stamp;
 }
 
-void JumpCacheStore::store(int x, int y, int dx, int dy, int count, std::uint32_t generation, std::uint32_t result) {
+void JumpCacheStore::store(int x, int y, int dx, int dy, int count, std::uint32_t generation, const Node* point) {
     if (count <= 0) return;
     Table& table = tables_[static_cast<std::size_t>(slotOf(dx, dy))];
     const std::uint64_t stamp = stampOf(generation);
-    const auto along = static_cast<std::uint16_t>(result == DEAD_END ? NO_POINT
-                                                  : table.byColumns ? result / width_
-                                                                    : result % width_);
+    const auto along = static_cast<std::uint16_t>(!point ? NO_POINT : table.byColumns ? point->y : point->x);
     const bool alongLine = table.byColumns ? dx == 0 : dy == 0;
     if (alongLine) {
         // One line, one stretch of bits and entries.

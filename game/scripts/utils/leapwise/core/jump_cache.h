@@ -17,13 +17,19 @@
 #include <vector>
 
 #include "scripts/utils/leapwise/core/bit_line.h"
+#include "scripts/utils/leapwise/core/node.h"
 
 namespace leapwise {
 
+// A stored result: the cell of the jump point a run leads to, or a dead end.
+struct CachedJump {
+    bool deadEnd;
+    int x;
+    int y;
+};
+
 class JumpCacheStore {
 public:
-    // A stored dead end.
-    static constexpr std::uint32_t DEAD_END = UINT32_MAX;
 
     // Neither side may reach NO_POINT cells.
     JumpCacheStore(int width, int height);
@@ -34,24 +40,24 @@ public:
         return SLOTS[static_cast<std::size_t>((dy + 1) * 3 + (dx + 1))];
     }
 
-    // The cell index (row order) of the jump point stored on (x, y) for a slot, DEAD_END, or
-    // nullopt when nothing is stored.
-    std::optional<std::uint32_t> find(int x, int y, int slot, std::uint32_t generation) const {
+    // The result stored on (x, y) for a slot, or nullopt when nothing is stored.
+    std::optional<CachedJump> find(int x, int y, int slot, std::uint32_t generation) const {
         const Table& table = tables_[static_cast<std::size_t>(slot)];
         const Place place = table.placeOf(x, y);
         if (table.stamps[place.line] != stampOf(generation) || !(table.bits[place.word()] & place.bit())) {
             return std::nullopt;
         }
         const std::uint16_t along = table.values[place.cell];
-        if (along == NO_POINT) return DEAD_END;
+        if (along == NO_POINT) return CachedJump{true, 0, 0};
         // Back from the coordinate along the line to the point's cell.
-        const int px = table.byColumns ? x : along;
-        const int py = table.byColumns ? along : (slot == slotOf(-1, 0) || slot == slotOf(1, 0) ? y : diagonalRow(x, y, slot, along));
-        return static_cast<std::uint32_t>(py) * width_ + static_cast<std::uint32_t>(px);
+        if (table.byColumns) return CachedJump{false, x, along};
+        const bool horizontal = slot == slotOf(-1, 0) || slot == slotOf(1, 0);
+        return CachedJump{false, along, horizontal ? y : diagonalRow(x, y, slot, along)};
     }
 
-    // Stores `result` on the first `count` cells of the run from (x, y) by the step (dx, dy).
-    void store(int x, int y, int dx, int dy, int count, std::uint32_t generation, std::uint32_t result);
+    // Stores the jump point `point` (nullptr: a dead end) on the first `count` cells of the run
+    // from (x, y) by the step (dx, dy).
+    void store(int x, int y, int dx, int dy, int count, std::uint32_t generation, const Node* point);
 
     // The bits of the cells holding an entry for a straight slot on line `line` (a column for a
     // vertical slot, a row for a horizontal one), or nullptr when the line holds none.
@@ -101,7 +107,6 @@ private:
     // A line's stamp is its generation plus one; 0 marks a line never written.
     static std::uint64_t stampOf(std::uint32_t generation) { return std::uint64_t{generation} + 1; }
 
-    std::uint32_t width_;
     std::array<Table, 8> tables_;
 };
 

@@ -17,8 +17,8 @@ RunLine CachedJumper::lineOf(int x, int y, bool alongX, int slot) const {
             grid_.getHeight(), open_.columnWords()};
 }
 
-RunResult CachedJumper::storedResult(int x, int y, int dx, int dy, std::uint32_t entry) const {
-    Node* point = entry == JumpCacheStore::DEAD_END ? nullptr : grid_.nodeAtIndex(entry);
+RunResult CachedJumper::storedResult(int x, int y, int dx, int dy, const CachedJump& entry) const {
+    Node* point = entry.deadEnd ? nullptr : grid_.getNodeAt(entry.x, entry.y);
     return recheck_(*grid_.getNodeAt(x, y), dx, dy, point);
 }
 
@@ -115,9 +115,7 @@ RunResult CachedJumper::diagonal(int x, int y, int dx, int dy) {
 void CachedJumper::store(int x, int y, int dx, int dy, int count, const RunResult& result) {
     if (result.goalDependent || result.point == &goal_) return;
     if (!result.point && !result.deadEnd) return;
-    const auto value = result.point ? static_cast<std::uint32_t>(grid_.index(result.point->x, result.point->y))
-                                    : JumpCacheStore::DEAD_END;
-    cache_.store(x, y, dx, dy, count, generation_, value);
+    cache_.store(x, y, dx, dy, count, generation_, result.point);
 }
 
 }  // namespace leapwise

@@ -30,7 +30,7 @@ private:
     // The row (alongX) or column a straight run moves along.
     RunLine lineOf(int x, int y, bool alongX, int slot) const;
     // The stored entry of a run entering (x, y) by (dx, dy), re-checked against the goal.
-    RunResult storedResult(int x, int y, int dx, int dy, std::uint32_t entry) const;
+    RunResult storedResult(int x, int y, int dx, int dy, const CachedJump& entry) const;
     // Stores the result on the first `count` cells of the run from (x, y).
     void store(int x, int y, int dx, int dy, int count, const RunResult& result);
 
