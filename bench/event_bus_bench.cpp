@@ -9,7 +9,7 @@
 
 namespace {
 
-void BM_FireThreePartNameTenListenersPerLevel(benchmark::State& state) {
+void BM_FireThreeLevelNameTenListenersPerLevel(benchmark::State& state) {
     utils::EventBus bus;
     long heard = 0;
     for (const char* name : {"damage.boss-05.12", "damage.boss-05", "damage"}) {
@@ -21,9 +21,9 @@ void BM_FireThreePartNameTenListenersPerLevel(benchmark::State& state) {
     benchmark::DoNotOptimize(heard);
     state.counters["listenerCalls"] = benchmark::Counter(static_cast<double>(heard), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FireThreePartNameTenListenersPerLevel);
+BENCHMARK(BM_FireThreeLevelNameTenListenersPerLevel);
 
-void BM_FireThreePartNameWithArguments(benchmark::State& state) {
+void BM_FireThreeLevelNameWithArguments(benchmark::State& state) {
     utils::EventBus bus;
     double total = 0;
     for (const char* name : {"damage.boss-05.12", "damage.boss-05", "damage"}) {
@@ -36,7 +36,7 @@ void BM_FireThreePartNameWithArguments(benchmark::State& state) {
     for (auto _ : state) bus.fire("damage.boss-05.12", damaged, damaging, 25.0);
     benchmark::DoNotOptimize(total);
 }
-BENCHMARK(BM_FireThreePartNameWithArguments);
+BENCHMARK(BM_FireThreeLevelNameWithArguments);
 
 void BM_SplitDottedName(benchmark::State& state) {
     const std::string name = "switch.gate1.down";

@@ -41,10 +41,10 @@ void physicsStep(benchmark::State& state) {
     }
     // Balls that bounce without losing speed and never sleep, so every step has work.
     std::uniform_real_distribution<double> x(0, COLUMNS * 64), y(0, ROWS * 64), v(-200, 200);
-    FixtureSpec ball;
+    FixtureDef ball;
     ball.shape = CircleShape{12};
     ball.bounce = 1;
-    BodySpec definition{BodyType::dynamic, {ball}};
+    BodyDef definition{BodyType::dynamic, {ball}};
     definition.isSleepingAllowed = false;
     for (int i = 0; i < 500; ++i) {
         auto mover = root->make<Block>(0, 0);

@@ -17,6 +17,7 @@
 #include "scripts/scenes/title.h"
 #include "scripts/services/build_settings.h"
 #include "scripts/utils/documents.h"
+#include "scripts/utils/documents_journal.h"
 #include "scripts/utils/engine_info.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/graphics.h"
@@ -189,6 +190,10 @@ void Game::loadServices() {
     utils::EngineInfo::init(info.build);
     utils::FileUtil::setFiles(&services_.files);
     utils::Documents::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
+    // Before any document is read: an interrupted write or purchase is cleaned up or finished;
+    // so are the downloads that an earlier run left half written.
+    utils::Documents::recover();
+    files_.removeLeftoverTemporaries(platform::Folder::temporary);
     utils::UUID::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
     utils::GraphicsUtil::init(runtime.resources(), graphicsDevice(runtime));
     services_.screenUpdates = utils::Screen::attach(runtime);

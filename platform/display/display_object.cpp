@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -127,6 +128,19 @@ void Group::insertAt(std::size_t index, const DisplayObjectPtr& child) {
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->parent_ = this;
     child->removed_ = removed_;
+}
+
+void Group::bringToFront(const std::vector<const DisplayObject*>& front) {
+    std::unordered_map<const DisplayObject*, std::size_t> rank;
+    rank.reserve(front.size());
+    for (const DisplayObject* object : front)
+        if (object && object->parent_ == this) rank.try_emplace(object, rank.size());
+    if (rank.empty()) return;
+    std::vector<DisplayObjectPtr> moved(rank.size());
+    auto back = std::stable_partition(children_.begin(), children_.end(),
+                                      [&rank](const DisplayObjectPtr& child) { return !rank.contains(child.get()); });
+    for (auto it = back; it != children_.end(); ++it) moved[rank.at(it->get())] = std::move(*it);
+    std::move(moved.begin(), moved.end(), back);
 }
 
 void Group::detach(DisplayObject* child) {

@@ -185,6 +185,11 @@ public:
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
     std::size_t numChildren() const { return children_.size(); }
 
+    // Brings the given children to the front in the given order, as one toFront each would, in
+    // one pass: the others keep their order behind them. Objects that are not children are
+    // ignored.
+    void bringToFront(const std::vector<const DisplayObject*>& front);
+
     double width() const override { return localBounds().width(); }
     double height() const override { return localBounds().height(); }
     void setWidth(double) override {}

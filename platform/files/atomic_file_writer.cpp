@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -99,6 +100,22 @@ Result<void> AtomicFileWriter::commit(const BeforeRename& beforeRename) {
     }
     syncFolder(target_.parent_path());
     return {};
+}
+
+std::optional<long> AtomicFileWriter::temporaryOwner(std::string_view fileName) {
+    constexpr std::string_view MARK = ".tmp-";
+    if (!fileName.starts_with('.')) return std::nullopt;
+    const std::size_t mark = fileName.rfind(MARK);
+    if (mark == std::string_view::npos || mark < 2) return std::nullopt;
+    const std::string_view numbers = fileName.substr(mark + MARK.size());
+    const std::size_t dash = numbers.find('-');
+    const auto allDigits = [](std::string_view text) {
+        return !text.empty() && text.size() < 19 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !allDigits(numbers.substr(0, dash)) || !allDigits(numbers.substr(dash + 1)))
+        return std::nullopt;
+    return std::stol(std::string(numbers.substr(0, dash)));
 }
 
 void AtomicFileWriter::discard() {

@@ -5,6 +5,7 @@
 // removes its temporary file and leaves the target as it was.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "platform/files/result.h"
@@ -31,6 +32,10 @@ public:
     Result<void> commit(const BeforeRename& beforeRename = {});
     // Drops the temporary file; the target keeps its old content.
     void discard();
+
+    // The process that made a file of this name, when it is one of our temporary files
+    // (".name.tmp-PID-N"): a kill between creating and renaming one leaves it behind.
+    static std::optional<long> temporaryOwner(std::string_view fileName);
 
     const std::filesystem::path& target() const { return target_; }
     const std::filesystem::path& temporaryPath() const { return temporary_; }

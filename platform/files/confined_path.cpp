@@ -52,8 +52,8 @@ Result<fs::path> followLinks(const fs::path& base, const fs::path& relative) {
         const fs::path link = fs::read_symlink(next, error);
         if (error) return failure(error.message());
         if (link.is_absolute()) current = link.root_path();
-        const fs::path linkParts = link.relative_path();
-        pending.insert(pending.begin(), linkParts.begin(), linkParts.end());
+        const fs::path linkSteps = link.relative_path();
+        pending.insert(pending.begin(), linkSteps.begin(), linkSteps.end());
     }
     return current;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/utc_time.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -93,7 +94,7 @@ bool Files::isFolder(Folder folder, std::string_view path) const {
     return resolved && fs::is_directory(*resolved, error);
 }
 
-Result<std::string> Files::read(Folder folder, std::string_view path) const {
+Result<std::string> Files::read(Folder folder, std::string_view path, std::size_t maxBytes) const {
     auto resolved = resolveFile(folder, path);
     if (!resolved) return resolved.errorInfo();
     const int fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC);
@@ -113,6 +114,11 @@ Result<std::string> Files::read(Folder folder, std::string_view path) const {
         }
         if (got == 0) break;
         content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > maxBytes) {
+            ::close(fd);
+            return failure("Cannot read " + describe(folder, path) + ": longer than " + std::to_string(maxBytes) +
+                           " bytes");
+        }
     }
     ::close(fd);
     return content;
@@ -202,6 +208,12 @@ Result<void> Files::remove(Folder folder, std::string_view path) const {
     return {};
 }
 
+fs::path Files::backupName(const fs::path& relative, std::int64_t epochSeconds, int attempt) {
+    const std::string stem = relative.stem().string() + ".corrupt-" + utcStamp(epochSeconds);
+    const std::string suffix = attempt == 1 ? "" : "-" + std::to_string(attempt);
+    return relative.parent_path() / (stem + suffix + relative.extension().string());
+}
+
 Result<std::string> Files::keepAside(Folder folder, std::string_view path, std::int64_t epochSeconds) const {
     auto resolved = resolveFile(folder, path);
     if (!resolved) return resolved.errorInfo();
@@ -210,11 +222,8 @@ Result<std::string> Files::keepAside(Folder folder, std::string_view path, std::
         return failure("Cannot keep aside " + describe(folder, path) + ": it does not exist", ErrorKind::notFound);
 
     const fs::path relative = fs::path(std::string(path)).lexically_normal();
-    const std::string stem = relative.stem().string() + ".corrupt-" + utcStamp(epochSeconds);
-    const std::string extension = relative.extension().string();
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        const std::string suffix = attempt == 1 ? "" : "-" + std::to_string(attempt);
-        const fs::path backup = relative.parent_path() / (stem + suffix + extension);
+        const fs::path backup = backupName(relative, epochSeconds, attempt);
         const fs::path target = resolved->parent_path() / backup.filename();
         if (fs::exists(fs::symlink_status(target, error))) continue;
         // Never replace an earlier backup, even one made between the check and the rename.
@@ -225,6 +234,42 @@ Result<std::string> Files::keepAside(Folder folder, std::string_view path, std::
         return backup.generic_string();
     }
     return failure("Cannot keep aside " + describe(folder, path) + ": too many backups of that name");
+}
+
+Result<std::string> Files::keepCopyAside(Folder folder, std::string_view path, std::int64_t epochSeconds) const {
+    auto resolved = resolveFile(folder, path);
+    if (!resolved) return resolved.errorInfo();
+    auto content = read(folder, path);
+    if (!content) return content.errorInfo();
+    const fs::path relative = fs::path(std::string(path)).lexically_normal();
+    std::error_code error;
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const fs::path backup = backupName(relative, epochSeconds, attempt);
+        const fs::path target = resolved->parent_path() / backup.filename();
+        if (fs::exists(fs::symlink_status(target, error))) continue;
+        if (auto written = writeResolved(target, *content); !written) return written.errorInfo();
+        return backup.generic_string();
+    }
+    return failure("Cannot keep aside " + describe(folder, path) + ": too many backups of that name");
+}
+
+int Files::removeLeftoverTemporaries(Folder folder) const {
+    std::error_code error;
+    fs::recursive_directory_iterator it(root(folder), fs::directory_options::skip_permission_denied, error);
+    if (error) return 0;
+    std::vector<fs::path> leftovers;
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(error)) {
+        if (error) break;
+        if (!it->is_regular_file(error) || it->is_symlink(error)) continue;
+        const auto owner = AtomicFileWriter::temporaryOwner(it->path().filename().string());
+        if (!owner || *owner == ::getpid()) continue;
+        // A writer that still runs (another copy of the game) keeps its file.
+        if (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno == EPERM) continue;
+        leftovers.push_back(it->path());
+    }
+    int removed = 0;
+    for (const fs::path& leftover : leftovers) removed += fs::remove(leftover, error) ? 1 : 0;
+    return removed;
 }
 
 }  // namespace platform

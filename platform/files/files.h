@@ -49,8 +49,10 @@ public:
     bool exists(Folder folder, std::string_view path) const;
     bool isFolder(Folder folder, std::string_view path) const;
 
-    // The whole content. A missing file is an error of kind notFound.
-    Result<std::string> read(Folder folder, std::string_view path) const;
+    // The whole content. A missing file is an error of kind notFound; a file longer than
+    // `maxBytes` is an error of kind failed, found without reading more than that.
+    Result<std::string> read(Folder folder, std::string_view path,
+                             std::size_t maxBytes = static_cast<std::size_t>(-1)) const;
 
     // Replaces the whole file atomically, creating the missing folders on its path first.
     Result<void> write(Folder folder, std::string_view path, std::string_view bytes) const;
@@ -76,12 +78,22 @@ public:
     // with "-2", "-3", ... added when that name is taken. Returns the new relative path.
     Result<std::string> keepAside(Folder folder, std::string_view path, std::int64_t epochSeconds) const;
 
+    // Copies a document aside the same way before it is overwritten, leaving it in place: for a
+    // document that was read with damaged values, so the player's original is never lost.
+    Result<std::string> keepCopyAside(Folder folder, std::string_view path, std::int64_t epochSeconds) const;
+
+    // Removes the temporary files that writes of processes no longer running left behind in the
+    // folder and the folders below it. Returns how many were removed.
+    int removeLeftoverTemporaries(Folder folder) const;
+
     // Test seam: runs inside every write between the data reaching the disk and the rename.
     void setBeforeRenameForTesting(AtomicFileWriter::BeforeRename hook) { beforeRename_ = std::move(hook); }
 
 private:
     Result<std::filesystem::path> resolveFile(Folder folder, std::string_view path) const;
     Result<void> writeResolved(const std::filesystem::path& target, std::string_view bytes) const;
+    // Where a backup of the document goes: `attempt` 1 is the dated name, later ones add "-N".
+    static std::filesystem::path backupName(const std::filesystem::path& relative, std::int64_t epochSeconds, int attempt);
 
     FolderRoots roots_;
     AtomicFileWriter::BeforeRename beforeRename_;

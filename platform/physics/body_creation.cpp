@@ -84,7 +84,7 @@ std::optional<std::variant<b2CircleShape, b2PolygonShape>> engineShape(const Phy
     return result;
 }
 
-FixturePlan plan(std::variant<b2CircleShape, b2PolygonShape> shape, const FixtureSpec& definition) {
+FixturePlan plan(std::variant<b2CircleShape, b2PolygonShape> shape, const FixtureDef& definition) {
     FixturePlan result{std::move(shape), {}};
     result.def.density = static_cast<float>(definition.density);
     result.def.friction = static_cast<float>(definition.friction);
@@ -96,10 +96,10 @@ FixturePlan plan(std::variant<b2CircleShape, b2PolygonShape> shape, const Fixtur
     return result;
 }
 
-std::vector<FixturePlan> planFixtures(const PhysicsCore& core, const DisplayObject& object, const BodySpec& definition) {
+std::vector<FixturePlan> planFixtures(const PhysicsCore& core, const DisplayObject& object, const BodyDef& definition) {
     std::vector<FixturePlan> plans;
     if (definition.fixtures.empty()) {
-        const FixtureSpec defaults;
+        const FixtureDef defaults;
         if (auto shape = engineShape(core, object, defaults.shape, true)) plans.push_back(plan(*shape, defaults));
         return plans;
     }
@@ -109,7 +109,7 @@ std::vector<FixturePlan> planFixtures(const PhysicsCore& core, const DisplayObje
 
 }  // namespace
 
-PhysicsBody PhysicsCore::addBody(DisplayObject& object, const BodySpec& definition) {
+PhysicsBody PhysicsCore::addBody(DisplayObject& object, const BodyDef& definition) {
     if (auto* attachment = object.attachment()) {
         throw std::logic_error(dynamic_cast<BodyRecord*>(attachment) ? "the display object already has a physics body"
                                                                      : "the display object already has an attachment");
@@ -130,7 +130,7 @@ PhysicsBody PhysicsCore::addBody(DisplayObject& object, const BodySpec& definiti
     return BodyAccess::make(weakSelf, key);
 }
 
-void PhysicsCore::createBody(SlotMap<BodyRecord>::Key key, const BodySpec& definition, std::vector<FixturePlan> plans) {
+void PhysicsCore::createBody(SlotMap<BodyRecord>::Key key, const BodyDef& definition, std::vector<FixturePlan> plans) {
     BodyRecord* record = bodies.get(key.index, key.generation);
     if (!record) return;  // removed before it could be made
     auto object = record->object.lock();

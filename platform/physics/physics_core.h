@@ -95,8 +95,8 @@ struct PhysicsCore final : b2ContactListener, b2DestructionListener {
     void runUnlocked(std::function<void()> work);
     void step(double elapsedMs);
 
-    PhysicsBody addBody(DisplayObject& object, const BodySpec& definition);
-    void createBody(SlotMap<BodyRecord>::Key key, const BodySpec& definition, std::vector<FixturePlan> plans);
+    PhysicsBody addBody(DisplayObject& object, const BodyDef& definition);
+    void createBody(SlotMap<BodyRecord>::Key key, const BodyDef& definition, std::vector<FixturePlan> plans);
     void destroyBody(SlotMap<BodyRecord>::Key key);
     void moveBody(SlotMap<BodyRecord>::Key key);
 

@@ -14,7 +14,7 @@ namespace detail {
 struct JointAccess;
 }
 
-struct PivotJointSpec {
+struct PivotJointDef {
     PhysicsBody bodyA;
     PhysicsBody bodyB;
     Point anchor;  // world pixels
@@ -28,7 +28,7 @@ struct PivotJointSpec {
     double maxMotorTorque = 0.0;
 };
 
-struct PistonJointSpec {
+struct PistonJointDef {
     PhysicsBody bodyA;
     PhysicsBody bodyB;
     Point anchor;  // world pixels

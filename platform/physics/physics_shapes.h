@@ -51,7 +51,7 @@ struct CollisionFilter {
     bool operator==(const CollisionFilter&) const = default;
 };
 
-struct FixtureSpec {
+struct FixtureDef {
     FixtureShape shape;
     double density = 1.0;  // kg per square metre
     double friction = 0.3;
@@ -60,11 +60,11 @@ struct FixtureSpec {
     CollisionFilter filter;
 };
 
-struct BodySpec {
+struct BodyDef {
     BodyType type = BodyType::dynamic;
     // Numbered from 1 in this order. Empty: one fixture of the object's bounds (none when the
     // object has no size yet).
-    std::vector<FixtureSpec> fixtures;
+    std::vector<FixtureDef> fixtures;
     double linearDamping = 0.0;
     double angularDamping = 0.0;
     bool isFixedRotation = false;

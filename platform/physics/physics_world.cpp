@@ -77,7 +77,7 @@ void PhysicsWorld::step(double elapsedMs) {
 
 bool PhysicsWorld::isStepping() const { return core_->stepping; }
 
-PhysicsBody PhysicsWorld::addBody(DisplayObject& object, const BodySpec& definition) { return core_->addBody(object, definition); }
+PhysicsBody PhysicsWorld::addBody(DisplayObject& object, const BodyDef& definition) { return core_->addBody(object, definition); }
 
 PhysicsBody PhysicsWorld::bodyOf(const DisplayObject& object) const {
     const auto* record = dynamic_cast<const BodyRecord*>(object.attachment());
@@ -89,7 +89,7 @@ std::size_t PhysicsWorld::bodyCount() const { return core_->bodies.size(); }
 
 std::size_t PhysicsWorld::jointCount() const { return core_->joints.size(); }
 
-PivotJoint PhysicsWorld::addPivotJoint(const PivotJointSpec& definition) {
+PivotJoint PhysicsWorld::addPivotJoint(const PivotJointDef& definition) {
     PhysicsCore& core = *core_;
     const auto key = core.addJoint(JointKind::pivot, definition.bodyA, definition.bodyB, [&core, definition](b2Body& a, b2Body& b) {
         b2RevoluteJointDef def;
@@ -108,7 +108,7 @@ PivotJoint PhysicsWorld::addPivotJoint(const PivotJointSpec& definition) {
     return joint;
 }
 
-PistonJoint PhysicsWorld::addPistonJoint(const PistonJointSpec& definition) {
+PistonJoint PhysicsWorld::addPistonJoint(const PistonJointDef& definition) {
     const double length = std::hypot(definition.axis.x, definition.axis.y);
     if (!(length > 0.0)) throw std::invalid_argument("a piston joint needs an axis that is not zero");
     PhysicsCore& core = *core_;

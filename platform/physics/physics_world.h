@@ -58,15 +58,15 @@ public:
 
     // Gives the object a body (std::logic_error when it has one or another attachment;
     // std::invalid_argument for a bad shape). The object must be held by a shared_ptr.
-    PhysicsBody addBody(DisplayObject& object, const BodySpec& definition = {});
+    PhysicsBody addBody(DisplayObject& object, const BodyDef& definition = {});
     // The body of an object, or an invalid handle.
     PhysicsBody bodyOf(const DisplayObject& object) const;
     std::size_t bodyCount() const;
 
     // std::invalid_argument unless both bodies exist and differ (and, for a piston, the axis is
     // not zero).
-    PivotJoint addPivotJoint(const PivotJointSpec& definition);
-    PistonJoint addPistonJoint(const PistonJointSpec& definition);
+    PivotJoint addPivotJoint(const PivotJointDef& definition);
+    PistonJoint addPistonJoint(const PistonJointDef& definition);
     std::size_t jointCount() const;
 
     // Every fixture the segment crosses, nearest first.

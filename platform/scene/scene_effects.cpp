@@ -17,7 +17,7 @@ struct SceneEffects::Motion {
 
 namespace {
 
-struct EffectSpec {
+struct EffectDef {
     const char* name;
     bool sequential;  // the outgoing view goes in the first half, the incoming one in the second
     double outScale1, outAlpha1, outDx1, outDy1;
@@ -26,7 +26,7 @@ struct EffectSpec {
 
 // Each row: how the outgoing view ends and how the incoming view starts; the outgoing view
 // starts, and the incoming one ends, at rest.
-constexpr EffectSpec EFFECTS[] = {
+constexpr EffectDef EFFECTS[] = {
     {"fade", true, 1, 0, 0, 0, 1, 0, 0, 0},
     {"crossfade", false, 1, 0, 0, 0, 1, 0, 0, 0},
     {"zoominoutfade", true, 2, 0, 0, 0, 2, 0, 0, 0},
@@ -45,11 +45,11 @@ constexpr EffectSpec EFFECTS[] = {
     {"slidedown", false, 1, 1, 0, 1, 1, 1, 0, -1},
 };
 
-const EffectSpec* find(std::string_view effect) {
+const EffectDef* find(std::string_view effect) {
     std::string lower(effect);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const auto& spec : EFFECTS)
-        if (lower == spec.name) return &spec;
+    for (const auto& def : EFFECTS)
+        if (lower == def.name) return &def;
     return nullptr;
 }
 
@@ -72,20 +72,20 @@ void SceneEffects::setContentSize(double width, double height) {
 void SceneEffects::play(std::string_view effect, double time, const GroupPtr& outgoing, const GroupPtr& incoming,
                         std::function<void()> done) {
     finishNow();
-    const EffectSpec* spec = find(effect);
-    if (!spec || time <= 0 || (!outgoing && !incoming)) {
+    const EffectDef* def = find(effect);
+    if (!def || time <= 0 || (!outgoing && !incoming)) {
         if (done) done();
         return;
     }
     done_ = std::move(done);
-    const double half = spec->sequential ? time / 2 : time;
+    const double half = def->sequential ? time / 2 : time;
     if (outgoing) {
-        Motion out{1, spec->outScale1, 1, spec->outAlpha1, 0, 0, spec->outDx1, spec->outDy1};
+        Motion out{1, def->outScale1, 1, def->outAlpha1, 0, 0, def->outDx1, def->outDy1};
         animate(outgoing, out, 0, half, !incoming);
     }
     if (incoming) {
-        Motion in{spec->inScale0, 1, spec->inAlpha0, 1, spec->inDx0, spec->inDy0, 0, 0};
-        animate(incoming, in, spec->sequential && outgoing ? half : 0, half, true);
+        Motion in{def->inScale0, 1, def->inAlpha0, 1, def->inDx0, def->inDy0, 0, 0};
+        animate(incoming, in, def->sequential && outgoing ? half : 0, half, true);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scripts/utils/document_number.h"
 #include "scripts/utils/documents.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/screen.h"
@@ -14,15 +15,13 @@ constexpr double SMALL_RADIUS_INCHES = 0.4;
 constexpr double LARGE_RADIUS_INCHES = 0.75;
 constexpr double LARGE_SCREEN_INCHES = 6;
 constexpr double DISTANCE_PER_RADIUS = 1.5;
+// Far beyond any screen either way (the layout itself sets no bounds): a larger one is damage.
+constexpr double MAX_DISTANCE = 100'000;
 
 void readNumber(const platform::Json& document, const char* key, double& into) {
-    const auto it = document.find(key);
-    if (it == document.end()) return;
-    if (it->is_number()) {
-        into = it->get<double>();
-    } else {
-        utils::log.warn("Joystick layout key [" + std::string(key) + "] is not a number; using its default.");
-    }
+    into = utils::Documents::readNumber<double>(JOYSTICK_CONFIG_FILE, key, utils::Documents::member(&document, key),
+                                                -MAX_DISTANCE, MAX_DISTANCE)
+               .value_or(into);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class Accessory : public Equipment {
 public:
     using Equipment::Equipment;
 
-    // Accessory's part of a composition: it adds no defaults, but throws "Accessory must have
+    // Accessory's layer of a composition: it adds no defaults, but throws "Accessory must have
     // spriteInfo." without layers.
     static void construct(EquipmentFields& record);
 

@@ -11,7 +11,7 @@ class Ammo : public Equipment {
 public:
     using Equipment::Equipment;
 
-    // Ammo's part of a composition: the default cooldowns where the entry gives none.
+    // Ammo's layer of a composition: the default cooldowns where the entry gives none.
     static void construct(EquipmentFields& record);
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-// How a catalogue entry or slot is put together: its parts run in order on one and the same
-// record, and each part only fills fields that are still missing, so the first part to give a
+// How a catalogue entry or slot is put together: its layers run in order on one and the same
+// record, and each layer only fills fields that are still missing, so the first layer to give a
 // field wins (a field handed to `create` beats the entry's own value, which beats a base style's
-// or item base's, which beats the kind's default). Parts that check a field throw
+// or item base's, which beats the kind's default). Layers that check a field throw
 // std::logic_error with the game's assertion text.
 #include <functional>
 #include <initializer_list>
@@ -19,12 +19,12 @@ void fillMissing(Field& field, Value&& value) {
 }
 
 template <typename Fields>
-using Part = std::function<void(Fields&)>;
+using Layer = std::function<void(Fields&)>;
 
-// Runs the parts on `params` in order and builds the finished record from the result.
+// Runs the layers on `params` in order and builds the finished record from the result.
 template <typename Record, typename Fields>
-std::shared_ptr<Record> compose(Fields params, std::initializer_list<Part<std::type_identity_t<Fields>>> parts) {
-    for (const auto& part : parts) part(params);
+std::shared_ptr<Record> compose(Fields params, std::initializer_list<Layer<std::type_identity_t<Fields>>> layers) {
+    for (const auto& layer : layers) layer(params);
     return std::make_shared<Record>(std::move(params));
 }
 

@@ -11,7 +11,7 @@ class ConsumableItem : public Equipment {
 public:
     using Equipment::Equipment;
 
-    // ConsumableItem's part of a composition: cooldown 3 and quantity 0 where nothing gave them.
+    // ConsumableItem's layer of a composition: cooldown 3 and quantity 0 where nothing gave them.
     static void construct(EquipmentFields& record);
 };
 

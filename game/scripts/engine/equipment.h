@@ -75,7 +75,7 @@ public:
     Equipment& operator=(const Equipment&) = delete;
     virtual ~Equipment() = default;
 
-    // Equipment's part of a composition, always the last: throws "Equipment must have a unique
+    // Equipment's layer of a composition, always the last: throws "Equipment must have a unique
     // name." or "Equipment must have an imageName.".
     static void construct(EquipmentFields& record);
 

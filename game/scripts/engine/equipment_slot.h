@@ -25,7 +25,7 @@ public:
     EquipmentSlot(const EquipmentSlot&) = delete;
     EquipmentSlot& operator=(const EquipmentSlot&) = delete;
 
-    // EquipmentSlot's part of a composition, the last: throws "Equipment slot must have a unique
+    // EquipmentSlot's layer of a composition, the last: throws "Equipment slot must have a unique
     // name." or "Equipment slot must have a slotType.", then makes the slot non-nullable unless
     // something said otherwise.
     static void construct(SlotFields& record);

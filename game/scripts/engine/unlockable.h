@@ -34,7 +34,7 @@ public:
     // Only valid on a finished record, which always has one.
     const UnlockInfo& getUnlockInfo() const { return *unlockInfo; }
 
-    // Unlockable's part of a composition: throws "Unlockable must have unlockInfo." without one.
+    // Unlockable's layer of a composition: throws "Unlockable must have unlockInfo." without one.
     static void construct(Unlockable& record);
 };
 

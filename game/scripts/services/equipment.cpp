@@ -141,8 +141,8 @@ EquipmentService::EquipmentService(EquipmentServiceHooks hooks) : hooks_(std::mo
     loadSlots();
 }
 
-Json EquipmentService::readDocument() const {
-    Json document = utils::Documents::fromJson(EQUIPMENT_DOCUMENT);  // an unreadable one is kept aside there
+const Json& EquipmentService::readDocument() const {
+    const Json& document = utils::Documents::fromJson(EQUIPMENT_DOCUMENT);  // an unreadable one is kept aside there
     if (document.contains("initialized")) return document;
     const platform::Files& files = utils::FileUtil::files();
     if (!document.empty() && files.exists(platform::Folder::documents, EQUIPMENT_DOCUMENT)) {
@@ -151,9 +151,8 @@ Json EquipmentService::readDocument() const {
                          (kept ? "kept it as [" + *kept + "]" : "could not keep it aside (" + kept.error() + ")") +
                          " and starting a new one.");
     }
-    document = newDocument();
-    writeDocument(document);
-    return document;
+    writeDocument(newDocument());
+    return utils::Documents::fromJson(EQUIPMENT_DOCUMENT);
 }
 
 void EquipmentService::writeDocument(const Json& document) const { utils::Documents::toJson(document, EQUIPMENT_DOCUMENT); }
@@ -185,8 +184,8 @@ void EquipmentService::loadEquipment(const std::vector<std::string_view>& names)
                 if (info.initiallyUnlocked || info.purchasedOnUnlock) entry["purchased"] = true;
                 if (!info.initiallyUnlocked) entry["isNew"] = true;
                 if (record->qty) {
-                    const double held = known ? InventoryService::get(quantityKey(name)) : 0;
-                    InventoryService::save(quantityKey(name), std::max(held, double(info.initialQty.value_or(0))));
+                    const int held = known ? InventoryService::quantity(quantityKey(name)) : 0;
+                    InventoryService::save(quantityKey(name), std::max(held, info.initialQty.value_or(0)));
                 }
                 if (info.autoEquipSlot) document[equippedKey(*info.autoEquipSlot)] = name;
                 changed = true;
@@ -199,7 +198,7 @@ void EquipmentService::loadEquipment(const std::vector<std::string_view>& names)
         record->available = flagOf(document, name, "available");
         record->purchased = flagOf(document, name, "purchased");
         record->isNew = flagOf(document, name, "isNew");
-        if (record->qty) record->qty = static_cast<int>(InventoryService::get(quantityKey(name)));
+        if (record->qty) record->qty = InventoryService::quantity(quantityKey(name));
         equipment_[name] = std::move(record);
     }
     if (changed) writeDocument(document);
@@ -255,7 +254,7 @@ EquipmentPtr EquipmentService::getEquipedItem(std::string_view slotName) const {
 }
 
 std::vector<EquipmentPtr> EquipmentService::getEquippedAmmo() const {
-    const Json document = readDocument();
+    const Json& document = readDocument();
     const auto active = textAt(document, std::string(ACTIVE_AMMO_SLOT));
     std::size_t start = 0;
     for (std::size_t i = 0; i < AMMO_SLOTS.size(); ++i)
@@ -297,7 +296,7 @@ std::vector<engine::SpriteInfoPtr> EquipmentService::getCurrentSpritesInfo(std::
         return layers;
     }
     layers.push_back(hero->armed);
-    const Json document = readDocument();
+    const Json& document = readDocument();
     for (std::string_view slotName : ACCESSORY_SLOTS) {
         const auto name = textAt(document, equippedKey(slotName));
         const EquipmentPtr record = name ? getEquipment(*name) : nullptr;
@@ -401,34 +400,39 @@ void EquipmentService::unlockWhere(const std::function<bool(const engine::Unlock
         if (slot->available != true && named(slot->getUnlockInfo())) unlock(*slot);
 }
 
-void EquipmentService::deduct(double cost, GemCounter* gemCounter) const {
-    if (gemCounter) {
-        gemCounter->deductGems(cost);
-        return;
-    }
+void EquipmentService::pay(double cost, std::vector<utils::Documents::Change> changes, GemCounter* gemCounter) const {
     const std::string gem(InventoryService::Item::GEM);
-    InventoryService::save(gem, InventoryService::get(gem) - cost);
+    const double balance = InventoryService::get(gem) - cost;
+    InventoryService::logIfChanged(gem, balance);
+    changes.push_back(InventoryService::change(gem, balance));
+    utils::Documents::changeTogether(changes);
+    // The counter only shows the charge: the balance it saves is the one just written.
+    if (gemCounter) gemCounter->deductGems(cost);
 }
 
 bool EquipmentService::purchaseEquipment(const PurchaseParams& params) {
     const EquipmentPtr record = getEquipment(params.equipmentName);
     if (!record) throw std::logic_error("No equipment is named [" + params.equipmentName + "].");
     const double cost = params.cost ? *params.cost : record->getCost().value_or(0);
+    // The item and the gems are written together, so a purchase is never half made.
+    std::vector<utils::Documents::Change> changes;
+    std::optional<int> quantity;
     if (record->qty) {
         if (!params.qty) return false;
-        record->qty = *record->qty + *params.qty;
-        InventoryService::save(quantityKey(params.equipmentName), *record->qty);
+        quantity = static_cast<int>(std::clamp<std::int64_t>(std::int64_t(*record->qty) + *params.qty, 0,
+                                                             InventoryService::MAX_QUANTITY));
+        InventoryService::logIfChanged(quantityKey(params.equipmentName), *quantity);
+        changes.push_back(InventoryService::change(quantityKey(params.equipmentName), *quantity));
     } else {
         if (record->purchased) return false;
-        Json document = readDocument();
-        record->purchased = true;
-        document[params.equipmentName]["purchased"] = true;
-        writeDocument(document);
+        changes.push_back({std::string(EQUIPMENT_DOCUMENT), utils::Documents::pointerTo({params.equipmentName, "purchased"}), true});
     }
     AnalyticsSink::Params event{{"equipmentName", params.equipmentName}, {"cost", utils::Number::text(cost)}};
     if (params.qty) event["qty"] = std::to_string(*params.qty);
     AnalyticsSink::logEvent("equipment.purchased", event);
-    deduct(cost, params.gemCounter);
+    pay(cost, std::move(changes), params.gemCounter);
+    if (quantity) record->qty = *quantity;
+    else record->purchased = true;
     utils::EventBus::shared().fire(utils::formatText(utils::EventNames::EQUIPMENT_UPDATED_FORMAT, params.equipmentName), record);
     return true;
 }
@@ -438,12 +442,10 @@ bool EquipmentService::purchaseSlot(const SlotPurchaseParams& params) {
     if (!slot) throw std::logic_error("No slot is named [" + params.slotName + "].");
     if (slot->purchased) return false;
     const double cost = slot->cost.value_or(0);
-    Json document = readDocument();
-    slot->purchased = true;
-    document[params.slotName]["purchased"] = true;
-    writeDocument(document);
     AnalyticsSink::logEvent("equipment.purchased", {{"equipmentName", params.slotName}, {"cost", utils::Number::text(cost)}});
-    deduct(cost, params.gemCounter);
+    pay(cost, {{std::string(EQUIPMENT_DOCUMENT), utils::Documents::pointerTo({params.slotName, "purchased"}), true}},
+        params.gemCounter);
+    slot->purchased = true;
     utils::EventBus::shared().fire(utils::formatText(utils::EventNames::SLOT_UPDATED_FORMAT, params.slotName), slot);
     return true;
 }

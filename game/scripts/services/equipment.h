@@ -24,6 +24,8 @@
 #include "scripts/engine/equipment.h"
 #include "scripts/engine/equipment_slot.h"
 #include "scripts/engine/sprite_info.h"
+#include "scripts/utils/documents.h"
+#include "scripts/utils/documents_journal.h"
 
 namespace services {
 
@@ -40,7 +42,8 @@ public:
     virtual double survivalHighestWaveCompleted(int survivalLevelIndex) const = 0;
 };
 
-// The gem readout on screen, which charges a purchase and saves the new balance itself.
+// The gem readout on screen, which shows the charge of a purchase (the service has written the
+// new balance with the purchase) and saves its balance itself.
 class GemCounter {
 public:
     virtual ~GemCounter() = default;
@@ -109,7 +112,7 @@ public:
 
 private:
 
-    platform::Json readDocument() const;
+    const platform::Json& readDocument() const;
     void writeDocument(const platform::Json& document) const;
     bool ruleMet(const engine::UnlockInfo& info) const;
     void loadEquipment(const std::vector<std::string_view>& names);
@@ -117,7 +120,8 @@ private:
     void unlock(engine::Equipment& record);
     void unlock(engine::EquipmentSlot& slot);
     void unlockWhere(const std::function<bool(const engine::UnlockInfo&)>& named);
-    void deduct(double cost, GemCounter* gemCounter) const;
+    // Writes the changes together with the gem balance less the cost, then shows the charge.
+    void pay(double cost, std::vector<utils::Documents::Change> changes, GemCounter* gemCounter) const;
 
     EquipmentServiceHooks hooks_;
     std::map<std::string, engine::EquipmentPtr, std::less<>> equipment_;

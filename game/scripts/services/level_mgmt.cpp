@@ -1,6 +1,7 @@
 #include "scripts/services/level_mgmt.h"
 
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 #include "scripts/globals.h"
@@ -91,11 +92,13 @@ std::string LevelManagement::getLevelCaption(int worldIndex, int levelIndex) {
 }
 
 int LevelManagement::getLevelWonCount(int worldIndex, int levelIndex) {
-    return static_cast<int>(ProgressDocument::number(info(worldIndex, levelIndex), "wonCount").value_or(0));
+    // Below the largest int, so the next win still fits.
+    return progress_.number<int>(info(worldIndex, levelIndex), "wonCount", 0, std::numeric_limits<int>::max() - 1)
+        .value_or(0);
 }
 
 std::optional<double> LevelManagement::getHighScore(int worldIndex, int levelIndex) {
-    return ProgressDocument::number(info(worldIndex, levelIndex), "highScore");
+    return progress_.number<double>(info(worldIndex, levelIndex), "highScore");
 }
 
 void LevelManagement::recordHighScore(int worldIndex, int levelIndex, double score) {

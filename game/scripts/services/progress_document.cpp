@@ -45,11 +45,4 @@ bool ProgressDocument::flag(const platform::Json* entry, const char* name) {
     return found != entry->end() && found->is_boolean() && found->get<bool>();
 }
 
-std::optional<double> ProgressDocument::number(const platform::Json* entry, const char* name) {
-    if (!entry || !entry->is_object()) return std::nullopt;
-    const auto found = entry->find(name);
-    if (found == entry->end() || !found->is_number()) return std::nullopt;
-    return found->get<double>();
-}
-
 }  // namespace services

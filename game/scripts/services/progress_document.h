@@ -4,11 +4,13 @@
 // whole document is on disk, so a failed write leaves the cache exactly as the file is and the
 // caller gets the writer's error.
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/json/json.h"
+#include "scripts/utils/document_number.h"
 
 namespace services {
 
@@ -32,10 +34,16 @@ public:
     // up to it, and an element of another kind is replaced by an empty one.
     static platform::Json& slot(platform::Json& list, int index, platform::Json::value_t kind);
 
-    // A field of an entry (which may be null): true only for a stored true; a number only when
-    // a number is stored. Values of another kind (a damaged document) read as absent.
+    // A field of an entry (which may be null): true only for a stored true. Values of another
+    // kind (a damaged document) read as absent.
     static bool flag(const platform::Json* entry, const char* name);
-    static std::optional<double> number(const platform::Json* entry, const char* name);
+    // A number field, through the documents' checked reader: absent unless a number of type T
+    // from `min` to `max` is stored.
+    template <typename T>
+    std::optional<T> number(const platform::Json* entry, const char* name, T min = std::numeric_limits<T>::lowest(),
+                            T max = std::numeric_limits<T>::max()) const {
+        return utils::Documents::readNumber<T>(path_, name, utils::Documents::member(entry, name), min, max);
+    }
 
 private:
     std::string path_;

@@ -4,7 +4,6 @@
 
 #include "scripts/services/analytics_sink.h"
 #include "scripts/utils/documents.h"
-#include "scripts/utils/log.h"
 #include "scripts/utils/number.h"
 
 namespace services::SettingsService {
@@ -21,16 +20,21 @@ std::string parameterText(const platform::Json& value) {
 
 }  // namespace
 
-platform::Json stored(std::string_view key) {
-    const platform::Json settings = utils::Documents::fromJson(DOCUMENT);
-    const auto found = settings.find(std::string(key));
-    return found == settings.end() ? platform::Json() : *found;
+const platform::Json* storedMember(std::string_view key) {
+    return utils::Documents::member(&utils::Documents::fromJson(DOCUMENT), key);
 }
 
-bool fitsKind(const platform::Json& value, bool isBool) { return isBool ? value.is_boolean() : value.is_number(); }
+platform::Json stored(std::string_view key) {
+    const platform::Json* value = storedMember(key);
+    return value ? *value : platform::Json();
+}
 
-void reportWrongKind(std::string_view key, const platform::Json& value) {
-    utils::log.warn("Setting [" + std::string(key) + "] holds " + platform::encodeJson(value) + "; using the default.");
+std::optional<bool> storedFlag(std::string_view key) {
+    const platform::Json* value = storedMember(key);
+    if (!value || value->is_null()) return std::nullopt;
+    if (value->is_boolean()) return value->get<bool>();
+    utils::Documents::reportDamaged(DOCUMENT, key, *value);
+    return std::nullopt;
 }
 
 void save(std::string_view key, const platform::Json& value) {

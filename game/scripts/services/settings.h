@@ -1,11 +1,12 @@
 #pragma once
-// The player's settings: named keys in "settings.json", read from the file on every query (so a
-// change made anywhere is seen at once) and written whole after every save. The defaults are the
+// The player's settings: named keys in "settings.json", read on every query (from memory while the
+// file is unchanged, so a change made anywhere is seen at once) and written whole after every save. The defaults are the
 // callers': each passes the one it wants.
 #include <string_view>
 #include <type_traits>
 
 #include "platform/json/json.h"
+#include "scripts/utils/document_number.h"
 
 namespace services::SettingsService {
 
@@ -29,7 +30,8 @@ inline constexpr std::string_view DOCUMENT = "settings.json";
 platform::Json stored(std::string_view key);
 
 // The stored value (false included), or the default when the key is absent. A stored value of
-// the wrong kind (text where a number belongs) is logged and reads as the default.
+// the wrong kind (text where a number belongs) or one the type cannot hold is reported as damage
+// and reads as the default.
 template <typename T>
 T get(std::string_view key, T defaultValue);
 
@@ -37,20 +39,18 @@ T get(std::string_view key, T defaultValue);
 // "value" when the stored value is absent or false or differs from the new one.
 void save(std::string_view key, const platform::Json& value);
 
-// Which kinds get() reads: true/false for bool, any number for the arithmetic types.
-bool fitsKind(const platform::Json& value, bool isBool);
-void reportWrongKind(std::string_view key, const platform::Json& value);
+// The stored member, or null when the key was never saved.
+const platform::Json* storedMember(std::string_view key);
+std::optional<bool> storedFlag(std::string_view key);
 
 template <typename T>
 T get(std::string_view key, T defaultValue) {
     static_assert(std::is_arithmetic_v<T>, "settings are booleans and numbers");
-    const platform::Json value = stored(key);
-    if (value.is_null()) return defaultValue;
-    if (!fitsKind(value, std::is_same_v<T, bool>)) {
-        reportWrongKind(key, value);
-        return defaultValue;
+    if constexpr (std::is_same_v<T, bool>) {
+        return storedFlag(key).value_or(defaultValue);
+    } else {
+        return utils::Documents::readNumber<T>(DOCUMENT, key, storedMember(key)).value_or(defaultValue);
     }
-    return value.get<T>();
 }
 
 }  // namespace services::SettingsService

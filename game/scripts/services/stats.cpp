@@ -1,12 +1,23 @@
 #include "scripts/services/stats.h"
 
-#include <cmath>
+#include <optional>
 
+#include "scripts/utils/document_number.h"
 #include "scripts/utils/documents.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/running_game.h"
 
 namespace services {
+
+namespace {
+
+// A total is a whole number of at least 1; anything else is damage and left out.
+std::optional<std::int64_t> readCount(std::string_view name, const platform::Json& count) {
+    if (count.is_null()) return std::nullopt;
+    return utils::Documents::readNumber<std::int64_t>(StatsService::DOCUMENT, name, &count, 1);
+}
+
+}  // namespace
 
 StatsService& StatsService::shared() { return utils::runningGame().state<StatsService>(); }
 
@@ -31,7 +42,7 @@ StatsRecord StatsService::endSession() {
         if (!byName.is_object()) byName = platform::Json::object();
         for (const auto& [name, count] : counters) {
             platform::Json& total = byName[name];
-            total = total.is_number() ? total.get<std::int64_t>() + count : count;
+            total = readCount(name, total).value_or(0) + count;
         }
     }
     utils::Documents::toJson(totals, DOCUMENT);
@@ -56,16 +67,8 @@ StatsRecord StatsService::fromJson(const platform::Json& document) {
             utils::log.warn("Statistics [" + kind + "] hold " + platform::encodeJson(counters) + "; left out.");
             continue;
         }
-        for (const auto& [name, count] : counters.items()) {
-            const bool whole = count.is_number() && std::floor(count.get<double>()) == count.get<double>() &&
-                               count.get<double>() >= 1;
-            if (!whole) {
-                utils::log.warn("Statistic [" + kind + "." + name + "] holds " + platform::encodeJson(count) +
-                                "; left out.");
-                continue;
-            }
-            stats[kind][name] = count.get<std::int64_t>();
-        }
+        for (const auto& [name, count] : counters.items())
+            if (const auto total = readCount(name, count)) stats[kind][name] = *total;
     }
     return stats;
 }

@@ -46,10 +46,8 @@ std::string SurvivalLevelManagement::getSurvivalLevelCaption(int index) { return
 std::string SurvivalLevelManagement::getSurvivalLevelDescription(int index) { return textField(index, "description"); }
 
 std::optional<int> SurvivalLevelManagement::getSurvivalHighestWaveCompleted(int index) {
-    const auto wave = ProgressDocument::number(ProgressDocument::element(progress_.list(), index, Kind::object),
-                                               "highestWaveCompleted");
-    if (!wave) return std::nullopt;
-    return static_cast<int>(*wave);
+    return progress_.number<int>(ProgressDocument::element(progress_.list(), index, Kind::object),
+                                 "highestWaveCompleted", 0);
 }
 
 void SurvivalLevelManagement::recordSurvivalHighestWaveCompleted(int index, int wave) {

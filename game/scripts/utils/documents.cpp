@@ -1,6 +1,10 @@
 #include "scripts/utils/documents.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -15,12 +19,54 @@ namespace utils::Documents {
 namespace {
 
 constexpr platform::Folder DOCUMENTS = platform::Folder::documents;
+// File times are only as fine as the system's clock tick (a few ms; whole seconds on a few file
+// systems, whose times show no nanoseconds): a file changed this soon after it was last checked
+// may show the same status, so its bytes are compared instead.
+constexpr std::int64_t RACY_NANOSECONDS = 50'000'000;
+constexpr std::int64_t RACY_NANOSECONDS_WHOLE_SECONDS = 2'000'000'000;
+constexpr std::size_t REPORTED_VALUE_LENGTH = 80;
+
+std::int64_t nowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modified = 0;  // ns
+    std::int64_t changed = 0;   // ns
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> stampOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+    const auto ns = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return Stamp{status.st_dev, status.st_ino, status.st_size, ns(status.st_mtim), ns(status.st_ctim)};
+}
+
+// What the program last saw of one document: its status, its text and its value.
+struct Entry {
+    bool known = false;
+    std::optional<Stamp> stamp;  // none: the file was missing
+    std::int64_t checkedAt = 0;
+    std::string text;
+    platform::Json value;
+    // Members found damaged (name and value): reported once, and left out of what is written,
+    // so the defaults take their place; the original is copied aside first, once.
+    std::vector<std::pair<std::string, platform::Json>> damaged;
+    bool originalKept = false;
+};
 
 struct State {
     std::function<std::int64_t()> epochSeconds = [] {
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     };
+    // Keyed by the absolute path, so folders of different runs (tests) never share an entry.
+    std::map<std::string, Entry, std::less<>> entries;
     // A document that could not even be moved aside is read again on every query; report it once.
     std::set<std::string, std::less<>> reported;
 };
@@ -28,6 +74,8 @@ struct State {
 State& state() { return runningGame().state<State>(); }
 
 std::function<std::int64_t()>& epochSource() { return state().epochSeconds; }
+
+std::map<std::string, Entry, std::less<>>& entries() { return state().entries; }
 
 bool firstReport(std::string_view path) { return state().reported.emplace(path).second; }
 
@@ -37,7 +85,7 @@ bool sameKind(const platform::Json& value, const platform::Json& fallback) {
     return true;
 }
 
-platform::Json unreadable(std::string_view path, const std::string& why, const platform::Json& fallback) {
+void unreadable(std::string_view path, const std::string& why) {
     const platform::Files& files = FileUtil::files();
     auto kept = files.keepAside(DOCUMENTS, path, epochSource()());
     if (kept) {
@@ -47,33 +95,153 @@ platform::Json unreadable(std::string_view path, const std::string& why, const p
         log.error("Document [" + std::string(path) + "] could not be read (" + why +
                   ") nor kept aside (" + kept.error() + "); using the defaults.");
     }
-    return fallback;
+}
+
+void setAbsent(Entry& entry, const platform::Json& fallback) {
+    entry = Entry{};
+    entry.known = true;
+    entry.checkedAt = nowNanoseconds();
+    entry.value = fallback;
+}
+
+bool racy(const Entry& entry) {
+    if (!entry.stamp) return true;
+    const bool wholeSeconds = entry.stamp->modified % 1'000'000'000 == 0;
+    return entry.stamp->modified + (wholeSeconds ? RACY_NANOSECONDS_WHOLE_SECONDS : RACY_NANOSECONDS) > entry.checkedAt;
+}
+
+// Brings the entry in line with the file.
+void refresh(Entry& entry, const std::filesystem::path& file, std::string_view path, const platform::Json& fallback) {
+    const std::optional<Stamp> stamp = stampOf(file);
+    if (entry.known && stamp == entry.stamp && sameKind(entry.value, fallback) && (!stamp || !racy(entry))) return;
+    if (!stamp) return setAbsent(entry, fallback);
+
+    const std::int64_t checkedAt = nowNanoseconds();
+    auto text = FileUtil::files().read(DOCUMENTS, path, LIMITS.maxBytes);
+    if (!text) {
+        if (text.errorKind() == platform::ErrorKind::notFound) return setAbsent(entry, fallback);
+        unreadable(path, text.error());
+    } else if (entry.known && entry.stamp && *text == entry.text && sameKind(entry.value, fallback)) {
+        entry.stamp = stamp;
+        entry.checkedAt = checkedAt;
+        return;
+    } else if (auto decoded = platform::decodeBoundedJson(*text, LIMITS); !decoded) {
+        unreadable(path, decoded.error());
+    } else if (!sameKind(*decoded, fallback)) {
+        unreadable(path, "not a " + std::string(fallback.type_name()));
+    } else {
+        entry = Entry{};
+        entry.known = true;
+        entry.stamp = stamp;
+        entry.checkedAt = checkedAt;
+        entry.text = std::move(text).value();
+        entry.value = std::move(decoded).value();
+        return;
+    }
+    setAbsent(entry, fallback);
+    // Kept aside, the file is gone and the status says so; one that stayed is read again.
+    entry.stamp = stampOf(file);
+    if (entry.stamp) entry.known = false;
+}
+
+bool isDamaged(const Entry& entry, std::string_view name, const platform::Json& value) {
+    for (const auto& [member, found] : entry.damaged)
+        if (member == name && found == value) return true;
+    return false;
+}
+
+// The document without its damaged members, wherever they are; the walk keeps its own list of
+// values to visit rather than recursing.
+platform::Json withoutDamaged(platform::Json document, const Entry& entry) {
+    std::vector<platform::Json*> pending{&document};
+    while (!pending.empty()) {
+        platform::Json* value = pending.back();
+        pending.pop_back();
+        if (value->is_object()) {
+            // Erasing moves the members after it, so the members to visit are taken afterwards.
+            for (auto it = value->begin(); it != value->end();) {
+                if (isDamaged(entry, it.key(), it.value())) it = value->erase(it);
+                else ++it;
+            }
+        }
+        if (value->is_structured())
+            for (platform::Json& element : *value) pending.push_back(&element);
+    }
+    return document;
+}
+
+Entry* entryFor(std::string_view path, std::filesystem::path& file) {
+    auto resolved = FileUtil::files().resolve(DOCUMENTS, path);
+    if (!resolved) {
+        if (firstReport(path)) log.error("Document [" + std::string(path) + "] refused: " + resolved.error());
+        return nullptr;
+    }
+    file = *resolved;
+    return &entries()[file.string()];
 }
 
 }  // namespace
 
-platform::Json fromJson(std::string_view path, const platform::Json& fallback) {
-    const platform::Files& files = FileUtil::files();
-    if (auto resolved = files.resolve(DOCUMENTS, path); !resolved) {
-        if (firstReport(path)) log.error("Document [" + std::string(path) + "] refused: " + resolved.error());
-        return fallback;
+const platform::Json& fromJson(std::string_view path, const platform::Json& fallback) {
+    std::filesystem::path file;
+    Entry* entry = entryFor(path, file);
+    if (!entry) {
+        // Refused paths share one entry that only ever holds a default.
+        Entry& refused = entries()[""];
+        setAbsent(refused, fallback);
+        return refused.value;
     }
-    auto document = platform::readJsonFile(files, DOCUMENTS, path);
-    if (!document) {
-        if (document.errorKind() == platform::ErrorKind::notFound) return fallback;
-        return unreadable(path, document.error(), fallback);
-    }
-    if (!sameKind(*document, fallback)) return unreadable(path, "not a " + std::string(fallback.type_name()), fallback);
-    return std::move(document).value();
+    refresh(*entry, file, path, fallback);
+    return entry->value;
 }
 
 void toJson(const platform::Json& value, std::string_view path) {
+    std::filesystem::path file;
+    Entry* entry = entryFor(path, file);
+    if (entry) refresh(*entry, file, path, value.is_array() ? platform::Json::array() : platform::Json::object());
+    const platform::Json cleaned = entry && !entry->damaged.empty() ? withoutDamaged(value, *entry) : value;
+    const std::string text = platform::encodeJson(cleaned, platform::JsonStyle::pretty);
+    if (entry) {
+        if (entry->known && entry->stamp && entry->text == text) return;
+        if (!entry->damaged.empty() && !entry->originalKept && entry->stamp) {
+            auto kept = FileUtil::files().keepCopyAside(DOCUMENTS, path, epochSource()());
+            if (kept) log.warn("Document [" + std::string(path) + "] held damaged values; kept it as [" + *kept + "].");
+            else log.error("Document [" + std::string(path) + "] held damaged values and could not be kept aside (" +
+                           kept.error() + ").");
+        }
+    }
     // The platform makes the missing folders of the path, outermost first, before it writes.
-    if (auto written = platform::writeJsonFile(FileUtil::files(), DOCUMENTS, path, value); !written) {
+    if (auto written = FileUtil::files().write(DOCUMENTS, path, text); !written) {
         log.error("Document [" + std::string(path) + "]: " + written.error());
+        if (entry) entry->known = false;
         throw std::runtime_error("Could not open [" + std::string(path) + "] for writing.");
     }
+    if (!entry) return;
+    // Copies of the document kept elsewhere (a progress list) may bring the damaged values back.
+    auto damaged = std::move(entry->damaged);
+    *entry = Entry{};
+    entry->known = true;
+    entry->stamp = stampOf(file);
+    entry->checkedAt = nowNanoseconds();
+    entry->text = text;
+    entry->value = cleaned;
+    entry->damaged = std::move(damaged);
+    entry->originalKept = !entry->damaged.empty();
 }
+
+void reportDamaged(std::string_view path, std::string_view what, const platform::Json& value) {
+    std::filesystem::path file;
+    Entry* entry = entryFor(path, file);
+    if (!entry) return;
+    if (isDamaged(*entry, what, value)) return;
+    entry->damaged.emplace_back(what, value);
+    std::string shown = platform::encodeJson(value);
+    if (shown.size() > REPORTED_VALUE_LENGTH) shown = shown.substr(0, REPORTED_VALUE_LENGTH) + "...";
+    log.warn("Document [" + std::string(path) + "]: [" + std::string(what) + "] holds " + shown +
+             "; using its default.");
+}
+
+void keepAside(std::string_view path, std::string_view why) { unreadable(path, std::string(why)); }
 
 void setEpochSeconds(std::function<std::int64_t()> source) { epochSource() = std::move(source); }
 

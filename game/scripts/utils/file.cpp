@@ -21,14 +21,14 @@ struct State {
 
 const platform::Files*& boundFiles() { return runningGame().state<State>().files; }
 
-std::string joinParts(const std::vector<std::string>& parts) {
+std::string joinSegments(const std::vector<std::string>& parts) {
     std::string joined;
     for (std::size_t i = 0; i < parts.size(); ++i) joined += (i ? "/" : "") + parts[i];
     return joined;
 }
 
 // An absolute base keeps its leading empty part as its root; other empty parts are dropped.
-std::vector<std::string> baseParts(std::string_view basePath) {
+std::vector<std::string> baseSegments(std::string_view basePath) {
     std::vector<std::string> parts;
     const std::vector<std::string> all = split(basePath, SLASH_PATTERN, std::nullopt, true);
     for (std::size_t i = 0; i < all.size(); ++i)
@@ -105,7 +105,7 @@ std::string directoryPathFromFullPath(std::string_view path) {
 }
 
 std::string relativeToAbsolute(std::string_view relativePath, std::string_view basePath) {
-    std::vector<std::string> result = baseParts(basePath);
+    std::vector<std::string> result = baseSegments(basePath);
     const bool absolute = !result.empty() && result.front().empty();
     for (const std::string& part : split(relativePath, SLASH_PATTERN, std::nullopt, true)) {
         if (part.empty() || part == ".") continue;
@@ -116,7 +116,7 @@ std::string relativeToAbsolute(std::string_view relativePath, std::string_view b
         result.push_back(part);
     }
     if (absolute && result.size() == 1) return "/";
-    return joinParts(result);
+    return joinSegments(result);
 }
 
 std::string absoluteToRelative(std::string_view absolutePath, std::string_view basePath) {

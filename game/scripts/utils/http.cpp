@@ -406,7 +406,7 @@ platform::HttpRequestId Http::multipartUpload(const std::string& url, MultipartO
         out += "Content-Disposition: form-data; name=\"" + field.name + "\"" + std::string(CRLF) + std::string(CRLF);
         out += field.value + std::string(CRLF);
     }
-    for (const FilePart& file : options.files) {
+    for (const FileField& file : options.files) {
         const auto bytes = files_.read(file.baseDirectory, file.path);
         if (!bytes) {
             const auto full = files_.resolve(file.baseDirectory, file.path);

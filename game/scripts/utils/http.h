@@ -94,13 +94,13 @@ public:
     struct FormField {
         std::string name, value;
     };
-    struct FilePart {
+    struct FileField {
         std::string name, filename, contentType, path;
         platform::Folder baseDirectory = platform::Folder::documents;
     };
     struct MultipartOptions {
         std::vector<FormField> fields;
-        std::vector<FilePart> files;
+        std::vector<FileField> files;
         std::optional<double> timeout;
         std::function<void(const std::string& responseBody)> success;
         ErrorCallback error;

@@ -57,9 +57,9 @@ std::optional<Value> converted(const Value& value, std::optional<char> typeChar)
     }
 }
 
-// A part that is absent or holds false: room for a new record.
-bool isVacant(const Value& record, const std::string& part) {
-    const auto found = record.find(part);
+// A step that is absent or holds false: room for a new record.
+bool isVacant(const Value& record, const std::string& step) {
+    const auto found = record.find(step);
     return found == record.end() || (found->is_boolean() && !found->get<bool>());
 }
 
@@ -80,34 +80,34 @@ void Tree::put(std::string_view key, const Value& value, std::string_view delimi
         typeChar = key[key.size() - 2];
         path = key.substr(0, key.size() - 3);
     }
-    const std::vector<std::string> parts = split(path, delimiter);
-    if (parts.empty()) {
+    const std::vector<std::string> steps = split(path, delimiter);
+    if (steps.empty()) {
         log.warn("Tree key [" + std::string(key) + "] names no path; ignored.");
         return;
     }
 
     Value* record = &data_;
-    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-        if (isVacant(*record, parts[i])) (*record)[parts[i]] = Value::object();
-        record = &(*record)[parts[i]];
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        if (isVacant(*record, steps[i])) (*record)[steps[i]] = Value::object();
+        record = &(*record)[steps[i]];
         if (!record->is_object()) {
             log.warn("Tree key [" + std::string(key) + "] runs through a value that is not a record; ignored.");
             return;
         }
     }
     if (auto stored = converted(value, typeChar)) {
-        (*record)[parts.back()] = std::move(*stored);
+        (*record)[steps.back()] = std::move(*stored);
     } else {
-        record->erase(parts.back());
+        record->erase(steps.back());
     }
 }
 
-const Value* Tree::getPath(std::initializer_list<std::string_view> parts) const {
-    if (parts.size() == 0) return nullptr;
+const Value* Tree::getPath(std::initializer_list<std::string_view> steps) const {
+    if (steps.size() == 0) return nullptr;
     const Value* node = &data_;
-    for (const std::string_view part : parts) {
+    for (const std::string_view step : steps) {
         if (!node->is_object()) return nullptr;
-        const auto found = node->find(std::string(part));
+        const auto found = node->find(std::string(step));
         if (found == node->end()) return nullptr;
         node = &*found;
     }

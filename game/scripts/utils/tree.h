@@ -19,17 +19,17 @@ public:
     // A tree over the given root; a value that is not a record gives an empty root.
     explicit Tree(Value data);
 
-    // Stores the converted value at the key's path, creating records where a part is absent
+    // Stores the converted value at the key's path, creating records where a step is absent
     // (or holds false); an earlier value is replaced. A path through a value that is not a record
     // is left alone, with a warning, so nothing already stored is lost.
     void put(std::string_view key, const Value& value, std::string_view delimiter = ".");
 
     // The value at the path, or nullptr. The pointer stays valid until that value is replaced.
-    template <typename... Parts>
-    const Value* get(const Parts&... parts) const {
-        return getPath({std::string_view(parts)...});
+    template <typename... Steps>
+    const Value* get(const Steps&... steps) const {
+        return getPath({std::string_view(steps)...});
     }
-    const Value* getPath(std::initializer_list<std::string_view> parts) const;
+    const Value* getPath(std::initializer_list<std::string_view> steps) const;
 
     // The root itself, shared, not copied.
     Value& asTable() { return data_; }

@@ -100,16 +100,16 @@ TEST_F(Bodies, HandlesOutliveTheirWorldHarmlessly) {
     EXPECT_EQ(handle.linearVelocity().x, 0);
 }
 
-TEST_F(Bodies, SpecSettingsReachTheBody) {
+TEST_F(Bodies, DefSettingsReachTheBody) {
     auto a = box(0, 0, 10, 10);
-    BodySpec definition;
+    BodyDef definition;
     definition.linearDamping = 4;
     definition.angularDamping = 2;
     definition.isFixedRotation = true;
     definition.isBullet = true;
     definition.isSleepingAllowed = false;
     definition.isActive = false;
-    FixtureSpec f;
+    FixtureDef f;
     f.density = 2;
     f.isSensor = true;
     f.filter = {0x4, 0x3, -1};
@@ -151,7 +151,7 @@ TEST_F(Bodies, DefaultBoxFollowsTheObjectsScaledBounds) {
 TEST_F(Bodies, BadRequestsFailClearly) {
     auto shapeCase = [&](FixtureShape shape, double size = 10) {
         auto a = box(0, 0, size, size);
-        FixtureSpec f;
+        FixtureDef f;
         f.shape = std::move(shape);
         EXPECT_THROW(world.addBody(*a, {BodyType::dynamic, {f}}), std::invalid_argument);
         EXPECT_EQ(a->attachment(), nullptr);
@@ -180,7 +180,7 @@ TEST_F(Bodies, ConvexPolygonsInEitherWinding) {
         std::vector<Point> pts{{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
         if (clockwise) std::reverse(pts.begin(), pts.end());
         auto a = box(0, 0, 0, 0);
-        FixtureSpec f;
+        FixtureDef f;
         f.shape = PolygonShape{pts};
         auto b = world.addBody(*a, {BodyType::static_, {f}});
         EXPECT_EQ(world.queryRegion({9, 9, 11, 11}).size(), 1u);

@@ -31,7 +31,7 @@ TEST_F(ContactEvents, ArriveAfterTheStepNotDuringIt) {
 TEST_F(ContactEvents, BeganAndEndedNameBothBodiesAndTheirElements) {
     // Element 1 of `target` is far away; element 2, a sensor, lies on the mover's path.
     auto target = box(0, 0, 0, 0);
-    FixtureSpec sensor = circle(10, 100, 0);
+    FixtureDef sensor = circle(10, 100, 0);
     sensor.isSensor = true;
     auto targetBody = body(target, BodyType::static_, {circle(10, -200, 0), sensor});
     auto mover = box(60, 0, 0, 0);
@@ -91,7 +91,7 @@ TEST_F(ContactEvents, FiltersKeepCategoriesApart) {
         w.start();
         auto a = box(0, 0, 20, 20);
         auto b = box(15, 0, 20, 20);
-        FixtureSpec fa, fb;
+        FixtureDef fa, fb;
         fa.filter = c.a;
         fb.filter = c.b;
         auto bodyA = w.addBody(*a, {BodyType::dynamic, {fa}});

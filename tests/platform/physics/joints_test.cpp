@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(Joints, PivotLimitsHoldAgainstATorque) {
-    PivotJointSpec definition{anchorBody, armBody, {0, 0}};
+    PivotJointDef definition{anchorBody, armBody, {0, 0}};
     definition.isLimitEnabled = true;
     definition.lowerLimit = -30;
     definition.upperLimit = 30;
@@ -36,7 +36,7 @@ TEST_F(Joints, PivotLimitsHoldAgainstATorque) {
 }
 
 TEST_F(Joints, PivotMotorTurnsAtItsSpeed) {
-    PivotJointSpec definition{anchorBody, armBody, {0, 0}};
+    PivotJointDef definition{anchorBody, armBody, {0, 0}};
     definition.isMotorEnabled = true;
     definition.motorSpeed = 90;
     definition.maxMotorTorque = 1000;
@@ -47,7 +47,7 @@ TEST_F(Joints, PivotMotorTurnsAtItsSpeed) {
 }
 
 TEST_F(Joints, PistonSlidesAlongItsAxisWithinItsLimits) {
-    PistonJointSpec definition{anchorBody, armBody, {50, 0}, {2, 0}};
+    PistonJointDef definition{anchorBody, armBody, {50, 0}, {2, 0}};
     definition.isLimitEnabled = true;
     definition.lowerLimit = -10;
     definition.upperLimit = 40;

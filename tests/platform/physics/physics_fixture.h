@@ -29,14 +29,14 @@ protected:
         b->setPosition(x, y);
         return b;
     }
-    PhysicsBody body(const std::shared_ptr<Box>& object, BodyType type, std::vector<FixtureSpec> fixtures = {}) {
-        BodySpec definition;
+    PhysicsBody body(const std::shared_ptr<Box>& object, BodyType type, std::vector<FixtureDef> fixtures = {}) {
+        BodyDef definition;
         definition.type = type;
         definition.fixtures = std::move(fixtures);
         return world.addBody(*object, definition);
     }
-    static FixtureSpec circle(double radius, double x = 0, double y = 0) {
-        FixtureSpec f;
+    static FixtureDef circle(double radius, double x = 0, double y = 0) {
+        FixtureDef f;
         f.shape = CircleShape{radius, x, y};
         return f;
     }

@@ -11,7 +11,7 @@ TEST_F(Queries, RayCastReportsEveryHitNearestFirst) {
     // Made far to near, so the engine's own order is unlikely to be the answer.
     PhysicsBody far = body(box(600, 0, 20, 20), BodyType::static_);
     PhysicsBody middle = body(box(400, 0, 20, 20), BodyType::dynamic);
-    FixtureSpec sensor = circle(10);
+    FixtureDef sensor = circle(10);
     sensor.isSensor = true;
     PhysicsBody near = body(box(200, 0, 0, 0), BodyType::static_, {sensor});
     body(box(400, 300, 20, 20), BodyType::static_);  // off the ray
@@ -72,10 +72,10 @@ TEST_F(Queries, RegionQueryIsExactToTheShapes) {
 }
 
 TEST_F(Queries, RegionQueryNamesABodyOnceAndSkipsInactiveOnes) {
-    auto twoParts = body(box(0, 0, 0, 0), BodyType::static_, {circle(10, -5, 0), circle(10, 5, 0)});
+    auto twoCircles = body(box(0, 0, 0, 0), BodyType::static_, {circle(10, -5, 0), circle(10, 5, 0)});
     auto asleep = body(box(0, 0, 20, 20), BodyType::static_);
     asleep.setActive(false);
-    EXPECT_EQ(world.queryRegion({-1, -1, 1, 1}), std::vector<PhysicsBody>{twoParts});
+    EXPECT_EQ(world.queryRegion({-1, -1, 1, 1}), std::vector<PhysicsBody>{twoCircles});
 }
 
 }  // namespace

@@ -14,23 +14,7 @@
 #include "scripts/engine/composition.h"
 #include "scripts/engine/consumable_item.h"
 #include "scripts/engine/equipment_slot.h"
-#include "scripts/equipment/abilities/charge.h"
-#include "scripts/equipment/accessories/player01/baseball_hat.h"
-#include "scripts/equipment/accessories/player01/baseball_hat_blue.h"
-#include "scripts/equipment/accessories/player01/plain_pants.h"
-#include "scripts/equipment/accessories/player01/plain_pants_black.h"
-#include "scripts/equipment/accessories/player01/plain_pants_gray.h"
-#include "scripts/equipment/accessories/player01/top_hat.h"
-#include "scripts/equipment/ammo/bacon.h"
-#include "scripts/equipment/ammo/ice.h"
-#include "scripts/equipment/ammo/sausage_link.h"
-#include "scripts/equipment/consumable_items/bacon_barrage.h"
-#include "scripts/equipment/consumable_items/barrage_item.h"
-#include "scripts/equipment/consumable_items/healing_apples.h"
-#include "scripts/equipment/consumable_items/launchable_item.h"
-#include "scripts/equipment/consumable_items/mine_item.h"
-#include "scripts/equipment_slot/ammo1.h"
-#include "scripts/equipment_slot/face.h"
+#include "scripts/equipment/type_lookup.h"
 
 namespace {
 
@@ -68,7 +52,7 @@ struct ResolvedField {
 
 class Composition : public testing::TestWithParam<ResolvedField> {};
 
-TEST_P(Composition, TheFirstPartToGiveAFieldWins) {
+TEST_P(Composition, TheFirstLayerToGiveAFieldWins) {
     const ResolvedField& c = GetParam();
     EXPECT_EQ(c.field(*c.build()), c.expected);
 }
@@ -90,35 +74,35 @@ auto costOfFirstPack = [](const engine::Equipment& r) { return r.costs ? std::to
 INSTANTIATE_TEST_SUITE_P(
     Records, Composition,
     testing::Values(
-        ResolvedField{"IceOwnCooldownBeatsTheDefault", [] { return ammo::Ice::create(); }, fireCooldown, "200"},
-        ResolvedField{"IceOwnAutoFireBeatsTheDefault", [] { return ammo::Ice::create(); }, autoFireCooldown, "250"},
-        ResolvedField{"AFieldPassedInBeatsTheEntry", [] { return ammo::Ice::create(withFireCooldown(10)); }, fireCooldown, "10"},
-        ResolvedField{"OnlyTheFieldPassedInChanges", [] { return ammo::Ice::create(withFireCooldown(10)); }, autoFireCooldown, "250"},
-        ResolvedField{"SausageLinkOwnCooldown", [] { return ammo::SausageLink::create(); }, fireCooldown, "50"},
-        ResolvedField{"AmmoWithoutCooldownsGetsTheDefault", [] { return ammo::Bacon::create(); }, fireCooldown, "75"},
-        ResolvedField{"AmmoWithoutCooldownsGetsTheAutoDefault", [] { return ammo::Bacon::create(); }, autoFireCooldown, "150"},
-        ResolvedField{"TheChargeIsComposedLikeAmmunition", [] { return abilities::Charge::create(); }, fireCooldown, "75"},
-        ResolvedField{"BarrageBaseCooldownBeatsTheItemDefault", [] { return consumable_items::BaconBarrage::create(); }, cooldown, "15"},
-        ResolvedField{"PlainItemGetsTheItemDefault", [] { return consumable_items::HealingApples::create(); }, cooldown, "3"},
-        ResolvedField{"BarrageFieldsComeFromTheBase", [] { return consumable_items::BaconBarrage::create(); }, numProjectiles, "20"},
-        ResolvedField{"BarragePierceComesFromTheBase", [] { return consumable_items::BaconBarrage::create(); }, pierce, "true"},
-        ResolvedField{"BarragePacksComeFromTheBase", [] { return consumable_items::BaconBarrage::create(); }, costOfFirstPack, "500"},
-        ResolvedField{"AnItemOwnPacksStand", [] { return consumable_items::HealingApples::create(); }, costOfFirstPack, "300"},
-        ResolvedField{"AnItemStartsWithNone", [] { return consumable_items::BaconBarrage::create(); }, qty, "0"},
-        ResolvedField{"AmmunitionHasNoQuantity", [] { return ammo::Ice::create(); }, qty, "absent"},
-        ResolvedField{"AnAbilityHasNoQuantity", [] { return abilities::Charge::create(); }, qty, "absent"},
-        ResolvedField{"AnAccessoryHasNoQuantity", [] { return accessories::player01::TopHat::create(); }, qty, "absent"},
-        ResolvedField{"AVariantTakesTheIconOfItsBase", [] { return accessories::player01::BaseballHatBlue::create(); }, imageName, "baseball_hat"},
-        ResolvedField{"AVariantTakesTheSlotOfItsBase", [] { return accessories::player01::BaseballHatBlue::create(); }, slotName, "head"},
-        ResolvedField{"AVariantTakesTheSlotTypeOfItsBase", [] { return accessories::player01::BaseballHatBlue::create(); }, slotType, "accessory"},
-        ResolvedField{"AVariantGivesItsOwnName", [] { return accessories::player01::BaseballHatBlue::create(); }, name, "baseball_hat_blue"},
-        ResolvedField{"AVariantGivesItsOwnTint", [] { return accessories::player01::BaseballHatBlue::create(); }, color, "0,28,250"},
-        ResolvedField{"AVariantGivesItsOwnPrice", [] { return accessories::player01::BaseballHatBlue::create(); }, cost, "500"},
+        ResolvedField{"IceOwnCooldownBeatsTheDefault", [] { return createEntry("ice"); }, fireCooldown, "200"},
+        ResolvedField{"IceOwnAutoFireBeatsTheDefault", [] { return createEntry("ice"); }, autoFireCooldown, "250"},
+        ResolvedField{"AFieldPassedInBeatsTheEntry", [] { return createEntry("ice", withFireCooldown(10)); }, fireCooldown, "10"},
+        ResolvedField{"OnlyTheFieldPassedInChanges", [] { return createEntry("ice", withFireCooldown(10)); }, autoFireCooldown, "250"},
+        ResolvedField{"SausageLinkOwnCooldown", [] { return createEntry("sausage_link"); }, fireCooldown, "50"},
+        ResolvedField{"AmmoWithoutCooldownsGetsTheDefault", [] { return createEntry("bacon"); }, fireCooldown, "75"},
+        ResolvedField{"AmmoWithoutCooldownsGetsTheAutoDefault", [] { return createEntry("bacon"); }, autoFireCooldown, "150"},
+        ResolvedField{"TheChargeIsComposedLikeAmmunition", [] { return createEntry("charge"); }, fireCooldown, "75"},
+        ResolvedField{"BarrageBaseCooldownBeatsTheItemDefault", [] { return createEntry("bacon_barrage"); }, cooldown, "15"},
+        ResolvedField{"PlainItemGetsTheItemDefault", [] { return createEntry("healing_apples"); }, cooldown, "3"},
+        ResolvedField{"BarrageFieldsComeFromTheBase", [] { return createEntry("bacon_barrage"); }, numProjectiles, "20"},
+        ResolvedField{"BarragePierceComesFromTheBase", [] { return createEntry("bacon_barrage"); }, pierce, "true"},
+        ResolvedField{"BarragePacksComeFromTheBase", [] { return createEntry("bacon_barrage"); }, costOfFirstPack, "500"},
+        ResolvedField{"AnItemOwnPacksStand", [] { return createEntry("healing_apples"); }, costOfFirstPack, "300"},
+        ResolvedField{"AnItemStartsWithNone", [] { return createEntry("bacon_barrage"); }, qty, "0"},
+        ResolvedField{"AmmunitionHasNoQuantity", [] { return createEntry("ice"); }, qty, "absent"},
+        ResolvedField{"AnAbilityHasNoQuantity", [] { return createEntry("charge"); }, qty, "absent"},
+        ResolvedField{"AnAccessoryHasNoQuantity", [] { return createEntry("top_hat"); }, qty, "absent"},
+        ResolvedField{"AVariantTakesTheIconOfItsBase", [] { return createEntry("baseball_hat_blue"); }, imageName, "baseball_hat"},
+        ResolvedField{"AVariantTakesTheSlotOfItsBase", [] { return createEntry("baseball_hat_blue"); }, slotName, "head"},
+        ResolvedField{"AVariantTakesTheSlotTypeOfItsBase", [] { return createEntry("baseball_hat_blue"); }, slotType, "accessory"},
+        ResolvedField{"AVariantGivesItsOwnName", [] { return createEntry("baseball_hat_blue"); }, name, "baseball_hat_blue"},
+        ResolvedField{"AVariantGivesItsOwnTint", [] { return createEntry("baseball_hat_blue"); }, color, "0,28,250"},
+        ResolvedField{"AVariantGivesItsOwnPrice", [] { return createEntry("baseball_hat_blue"); }, cost, "500"},
         ResolvedField{"AFieldPassedInBeatsTheBaseStyle",
-                      [] { return accessories::player01::BaseballHatBlue::create(withNameAndImage("cap", "cap_icon")); }, imageName, "cap_icon"},
+                      [] { return createEntry("baseball_hat_blue", withNameAndImage("cap", "cap_icon")); }, imageName, "cap_icon"},
         ResolvedField{"ANamePassedInBeatsTheVariant",
-                      [] { return accessories::player01::BaseballHatBlue::create(withNameAndImage("cap", "cap_icon")); }, name, "cap"},
-        ResolvedField{"AStandaloneAccessoryHasNoTint", [] { return accessories::player01::TopHat::create(); }, color, "absent"}),
+                      [] { return createEntry("baseball_hat_blue", withNameAndImage("cap", "cap_icon")); }, name, "cap"},
+        ResolvedField{"AStandaloneAccessoryHasNoTint", [] { return createEntry("top_hat"); }, color, "absent"}),
     [](const testing::TestParamInfo<ResolvedField>& info) { return std::string(info.param.label); });
 
 struct FailedCheck {
@@ -167,10 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                         engine::compose<engine::Accessory>(fields, {engine::Unlockable::construct, engine::Accessory::construct, engine::Equipment::construct});
                     },
                     "Accessory must have spriteInfo."},
-        FailedCheck{"ABaseStyleAlone", [] { accessories::player01::BaseballHat::create(); }, "Equipment must have a unique name."},
-        FailedCheck{"ABarrageBaseAlone", [] { consumable_items::BarrageItem::create(); }, "Equipment must have a unique name."},
-        FailedCheck{"ALaunchableBaseAlone", [] { consumable_items::LaunchableItem::create(); }, "Equipment must have a unique name."},
-        FailedCheck{"AMineBaseAlone", [] { consumable_items::MineItem::create(); }, "Equipment must have a unique name."},
+        FailedCheck{"ABaseStyleAlone", [] { createEntry("baseball_hat"); }, "No catalogue entry is named [baseball_hat]."},
+        FailedCheck{"ABarrageBaseAlone", [] { createEntry("barrage_item"); }, "No catalogue entry is named [barrage_item]."},
+        FailedCheck{"ALaunchableBaseAlone", [] { createEntry("launchable_item"); }, "No catalogue entry is named [launchable_item]."},
+        FailedCheck{"AMineBaseAlone", [] { createEntry("mine_item"); }, "No catalogue entry is named [mine_item]."},
+        FailedCheck{"AnUnknownSlot", [] { createSlot("ammo5"); }, "No slot is named [ammo5]."},
         FailedCheck{"ASlotWithoutUnlockInfo",
                     [] {
                         engine::SlotFields fields;
@@ -205,7 +190,7 @@ engine::StringLookup strings(std::map<std::string, std::string> texts) {
 }
 
 TEST(EquipmentIcon, ALockedEntryShowsItsPreviewPictureAndNameLocked) {
-    auto bacon = ammo::Bacon::create();
+    auto bacon = createEntry("bacon");
     const auto names = strings({{"equipmentNames.bacon", "Bacon"}});
     EXPECT_EQ(bacon->getImageInfo().file, "images/equipment/bacon.png");  // availability never set
     EXPECT_EQ(bacon->getDisplayName(names), "Bacon");
@@ -218,20 +203,20 @@ TEST(EquipmentIcon, ALockedEntryShowsItsPreviewPictureAndNameLocked) {
 }
 
 TEST(EquipmentIcon, AVariantShowsItsBaseIconWithItsTint) {
-    const auto hat = accessories::player01::BaseballHatBlue::create();
+    const auto hat = createEntry("baseball_hat_blue");
     const auto info = hat->getImageInfo();
     EXPECT_EQ(info.file, "images/equipment/baseball_hat.png");
     EXPECT_EQ(info.color, (engine::Rgb{0, 28, 250}));
 }
 
 TEST(EquipmentName, WithoutATextTheNameItselfIsShown) {
-    const auto sausage = ammo::SausageLink::create();
+    const auto sausage = createEntry("sausage_link");
     EXPECT_EQ(sausage->getDisplayName(strings({})), "sausage_link");
     EXPECT_EQ(sausage->getDisplayName(nullptr), "sausage_link");
 }
 
 TEST(EquipmentName, TheUnlockTextNamesTheSlotKindCapitalisedAndTheEntry) {
-    auto bacon = ammo::Bacon::create();
+    auto bacon = createEntry("bacon");
     bacon->available = false;  // plays no part
     const auto texts = strings({{"formatted.unlockBasic", "New %s: %s!"},
                                 {"equipmentSlotTypeName.ammo", "ammunition"},
@@ -240,13 +225,13 @@ TEST(EquipmentName, TheUnlockTextNamesTheSlotKindCapitalisedAndTheEntry) {
 }
 
 TEST(EquipmentName, TheUnlockTextFallsBackToTheSlotTypeAndNameUnchanged) {
-    const auto sausage = ammo::SausageLink::create();
+    const auto sausage = createEntry("sausage_link");
     EXPECT_EQ(sausage->getUnlockText(strings({{"formatted.unlockBasic", "New %s: %s!"}})), "New ammo: sausage_link!");
 }
 
 TEST(AccessoryLayers, AreTintedCopiesAndTheSharedLayersStayUntinted) {
-    const auto gray = accessories::player01::PlainPantsGray::create();
-    const auto black = accessories::player01::PlainPantsBlack::create();
+    const auto gray = createEntry("plain_pants_gray");
+    const auto black = createEntry("plain_pants_black");
     const auto grayIdle = gray->asAccessory()->getSpriteInfo("idle");
     const auto blackIdle = black->asAccessory()->getSpriteInfo("idle");
     ASSERT_TRUE(grayIdle && blackIdle);
@@ -265,25 +250,25 @@ TEST(AccessoryLayers, AreTintedCopiesAndTheSharedLayersStayUntinted) {
 TEST(AccessoryLayers, TheEntryScaleReplacesTheLayerScale) {
     EquipmentFields fields;
     fields.scale = 1.5;
-    const auto hat = accessories::player01::TopHat::create(fields);
+    const auto hat = createEntry("top_hat", fields);
     EXPECT_EQ(hat->asAccessory()->getSpriteInfo("charging")->scale, 1.5);
     EXPECT_FALSE(hat->asAccessory()->getSpriteInfo("charging")->color.has_value());
-    EXPECT_FALSE(accessories::player01::TopHat::create()->asAccessory()->getSpriteInfo("idle")->scale.has_value());
+    EXPECT_FALSE(createEntry("top_hat")->asAccessory()->getSpriteInfo("idle")->scale.has_value());
 }
 
 TEST(AccessoryLayers, AStateWithoutALayerGivesNothing) {
-    const auto hat = accessories::player01::TopHat::create();
+    const auto hat = createEntry("top_hat");
     EXPECT_EQ(hat->asAccessory()->getSpriteInfo("dead"), nullptr);
     EXPECT_NE(hat->asAccessory()->getSpriteInfo("preview"), nullptr);
-    EXPECT_EQ(ammo::Bacon::create()->asAccessory(), nullptr);
+    EXPECT_EQ(createEntry("bacon")->asAccessory(), nullptr);
 }
 
 TEST(Slots, NullableDefaultsToFalse) {
-    EXPECT_TRUE(equipment_slot::Ammo1::create()->allowEmpty());
-    EXPECT_FALSE(equipment_slot::Face::create()->allowEmpty());
+    EXPECT_TRUE(createSlot("ammo1")->allowEmpty());
+    EXPECT_FALSE(createSlot("face")->allowEmpty());
     engine::SlotFields fields;
     fields.nullable = true;
-    EXPECT_TRUE(equipment_slot::Face::create(fields)->allowEmpty());
+    EXPECT_TRUE(createSlot("face", fields)->allowEmpty());
 }
 
 }  // namespace

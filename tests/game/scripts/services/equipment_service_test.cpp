@@ -166,7 +166,7 @@ TEST_F(EquipmentServiceTest, PurchasesChargeOnlyWhatIsBought) {
     service->unlockEquipment("monocle");
     EXPECT_TRUE(service->purchaseEquipment({.equipmentName = "monocle", .gemCounter = &counter}));
     EXPECT_EQ(counter.deducted, (std::vector<double>{1500}));
-    EXPECT_EQ(InventoryService::get("gem"), 100);  // the counter saves its own balance
+    EXPECT_EQ(InventoryService::get("gem"), -1400);  // charged with the purchase; the counter shows it
 }
 
 TEST_F(EquipmentServiceTest, BuyingItemsAddsTheQuantityAndNeedsOne) {

@@ -12,14 +12,14 @@
 namespace {
 
 using utils::split;
-using Parts = std::vector<std::string>;
+using Pieces = std::vector<std::string>;
 
 struct SplitCase {
     const char* text;
     const char* separator;
     std::optional<int> nMax;
     bool pattern;
-    Parts expected;
+    Pieces expected;
 };
 
 void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.text << "\" at \"" << c.separator << '"'; }

@@ -92,7 +92,7 @@ TEST_F(TreeTest, ValuesThatAreNotTextAreStoredUnchangedWhateverTheSuffix) {
     EXPECT_EQ(tree.get("camera", "start"), tree.get("camera", "start"));  // the stored record itself
 }
 
-TEST_F(TreeTest, GetWithNoPartsOrAMissingFirstPartGivesNothing) {
+TEST_F(TreeTest, GetWithNoStepsOrAMissingFirstStepGivesNothing) {
     tree.put("a.b", "c");
     EXPECT_EQ(tree.get(), nullptr);
     EXPECT_EQ(tree.get("missing"), nullptr);
@@ -100,7 +100,7 @@ TEST_F(TreeTest, GetWithNoPartsOrAMissingFirstPartGivesNothing) {
     EXPECT_EQ(tree.get("a", "missing"), nullptr);
 }
 
-TEST_F(TreeTest, APartHoldingFalseIsReplacedByARecord) {
+TEST_F(TreeTest, AStepHoldingFalseIsReplacedByARecord) {
     tree.put("a", false);
     EXPECT_EQ(tree.get("a", "b"), nullptr);
     tree.put("a.b", "c");

@@ -1,0 +1,190 @@
+// The title: its layout (pictures at rest, the row of three buttons, the version text), its
+// buttons by mouse, keyboard and controller, the back key left to the system, no focus shown on
+// touch-only devices, and a rebuild when the device turns to its other landscape side.
+#include "scripts/scenes/title.h"
+
+#include "game/scripts/scenes/menu_game_fixture.h"
+#include "scripts/scenes/splash.h"
+#include "scripts/utils/screen.h"
+
+namespace {
+
+using menutest::MenuGame;
+namespace Screen = utils::Screen;
+
+TEST(TitleVersion, VersionTextFromTheAppVersion) {
+    const struct {
+        const char* appVersion;
+        bool dev;
+        const char* shown;
+    } cases[] = {{"1.2.3", false, "v1.2.3"}, {"1.2.3", true, "v1.2.3 (dev)"}, {"", false, "v0.0.0"}, {"", true, "v0.0.0 (dev)"}};
+    for (const auto& c : cases) EXPECT_EQ(scenes::versionText(c.appVersion, c.dev), c.shown) << c.appVersion << c.dev;
+}
+
+struct Title : MenuGame {
+    scenes::TitleScene& title() { return dynamic_cast<scenes::TitleScene&>(*game->scenes().currentScene()); }
+    // The focused button's caption id, or nothing.
+    std::optional<std::string> focused() {
+        const auto& fm = title().focusManager();
+        if (!fm || !fm->focusIndex()) return std::nullopt;
+        const char* ids[] = {"buttons.play", "buttons.options", "buttons.stats"};
+        return ids[*fm->focusIndex() - 1];
+    }
+};
+
+TEST_F(Title, LooksLikeTheEndOfTheSplashWithARowOfButtonsAndTheVersion) {
+    start();
+    toTitle();
+    const double W = Screen::width(), H = Screen::height(), T = Screen::top();
+    const double h = H * 0.75 / 3 - 10, p = (W / 3 - 100) / 2;
+    const double restLefts[] = {50, 0, 50};
+    for (int i = 0; i < 3; ++i) {
+        const platform::Rect r = find(scenes::SPLASH_IMAGES[i].file)->contentBounds();
+        EXPECT_NEAR(r.xMin, restLefts[i], 1e-6) << i;
+        EXPECT_NEAR(r.yMin, T + 10 + i * (h + 10), 1e-6) << i;
+        EXPECT_NEAR(r.width(), W - 50, 1e-6) << i;
+        EXPECT_NEAR(r.height(), h, 1e-6) << i;
+    }
+    const double lefts[] = {p, 3 * p + 100, 5 * p + 200};
+    const char* ids[] = {"buttons.play", "buttons.options", "buttons.stats"};
+    const controls::ButtonPtr buttons[] = {title().playButton(), title().optionsButton(), title().statsButton()};
+    const char* captions[] = {"Play", "Options", "Stats"};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(find(ids[i]), nullptr) << ids[i];
+        EXPECT_NEAR(buttons[i]->getLeft(), lefts[i], 1e-6) << ids[i];
+        EXPECT_NEAR(buttons[i]->getTop(), T + 0.75 * H + 10, 1e-6) << ids[i];
+        EXPECT_NEAR(buttons[i]->getWidth(), 100, 1e-6);
+        EXPECT_EQ(buttons[i]->label->getText(), captions[i]);
+    }
+    const auto& version = title().version();
+    EXPECT_EQ(version->getText(), "v1.0");
+    EXPECT_NEAR(version->getRight(), Screen::right() - 10, 1e-6);
+    EXPECT_NEAR(version->getBottom(), Screen::bottom() - 10, 1e-6);
+    EXPECT_EQ(version->highlightColor(), (components::ColorList{0, 0, 0}));
+    EXPECT_FALSE(version->shadowColor().has_value());
+    EXPECT_EQ(logCount("Scene (scripts.scenes.title) Started"), 1u);
+}
+
+TEST_F(Title, TheVersionFollowsTheBuild) {
+    const struct {
+        const char* appVersion;
+        bool dev;
+        const char* shown;
+    } cases[] = {{"2.5", true, "v2.5 (dev)"}, {"", false, "v0.0.0"}};
+    for (const auto& c : cases) {
+        Globals::dev() = c.dev;
+        start("desktop", [&](platform::SystemInfo& info) { info.appVersion = c.appVersion; });
+        toTitle();
+        EXPECT_EQ(title().version()->getText(), c.shown);
+        game.reset();
+        h.reset();
+    }
+}
+
+TEST_F(Title, EachButtonOpensItsScreenByMouseAndBackReturns) {
+    const struct {
+        const char* button;
+        const char* scene;
+    } cases[] = {{"buttons.play", "scripts.scenes.game_type"},
+                 {"buttons.options", "scripts.scenes.options"},
+                 {"buttons.stats", "scripts.scenes.stats"}};
+    start();
+    toTitle();
+    for (const auto& c : cases) {
+        click(c.button);
+        settle();
+        EXPECT_EQ(scene(), c.scene);
+        click("buttons.back");
+        settle();
+        EXPECT_EQ(scene(), "scripts.scenes.title");
+    }
+}
+
+TEST_F(Title, TheKeyboardMovesTheFocusRoundAndEnterOpensTheScreen) {
+    start();
+    toTitle();
+    EXPECT_EQ(focused(), "buttons.play") << "the simulator focuses the first button at once";
+    const struct {
+        const char* key;
+        const char* focus;
+    } steps[] = {{"Down", "buttons.options"}, {"Right", "buttons.stats"}, {"Down", "buttons.play"},
+                 {"Up", "buttons.stats"},     {"Left", "buttons.options"}};
+    for (const auto& s : steps) {
+        press(s.key);
+        EXPECT_EQ(focused(), s.focus) << s.key;
+    }
+    press("Return");
+    settle();
+    EXPECT_EQ(scene(), "scripts.scenes.options");
+    press("Backspace");  // the placeholder's back key listener starts on its first frame
+    settle();
+    EXPECT_EQ(scene(), "scripts.scenes.title");
+}
+
+TEST_F(Title, AControllerCyclesTheButtonsAndAOpensThem) {
+    start("android-phone");
+    auto& pad = h->addController("Acme Gamepad");
+    h->step();
+    toTitle();
+    EXPECT_EQ(focused(), "buttons.play");
+    auto button = [&](int number) {
+        pad.setButton(number, true);
+        h->step();
+        pad.setButton(number, false);
+        h->step();
+    };
+    constexpr int A = 0, B = 1, DPAD_DOWN = 12;
+    for (const char* expected : {"buttons.options", "buttons.stats", "buttons.play", "buttons.options"}) {
+        button(DPAD_DOWN);
+        EXPECT_EQ(focused(), expected);
+    }
+    button(B);
+    settle();
+    EXPECT_EQ(scene(), "scripts.scenes.title") << "B does nothing on the title";
+    EXPECT_FALSE(h->runtime().quitRequested());
+    button(A);
+    settle();
+    EXPECT_EQ(scene(), "scripts.scenes.options");
+    button(B);
+    settle();
+    EXPECT_EQ(scene(), "scripts.scenes.title");
+}
+
+TEST_F(Title, TheBackKeyIsLeftToTheSystemOnTheTitleOnly) {
+    start("android-phone");
+    toTitle();
+    click("buttons.stats");
+    settle();
+    press("AC Back");
+    EXPECT_FALSE(h->runtime().quitRequested()) << "handled on the placeholder";
+    settle();
+    ASSERT_EQ(scene(), "scripts.scenes.title");
+    press("AC Back");
+    EXPECT_TRUE(h->runtime().quitRequested()) << "Android leaves the app";
+}
+
+TEST_F(Title, ATouchOnlyDeviceShowsNoFocus) {
+    start("android-phone");
+    toTitle();
+    ASSERT_TRUE(title().focusManager());
+    EXPECT_TRUE(title().focusManager()->isSuspended());
+    EXPECT_EQ(focused(), std::nullopt);
+}
+
+TEST_F(Title, TurningToTheOtherLandscapeSideRebuildsTheTitle) {
+    start();
+    toTitle();
+    const auto entries = [&] { return logCount("Scene (scripts.scenes.title) Started"); };
+    ASSERT_EQ(entries(), 1u);
+    h->runtime().setOrientation(platform::Orientation::landscapeLeft);
+    h->step();
+    EXPECT_EQ(entries(), 2u) << "rebuilt";
+    EXPECT_EQ(focused(), "buttons.play");
+    for (const auto same : {platform::Orientation::portrait, platform::Orientation::landscapeLeft}) {
+        h->runtime().setOrientation(same);
+        h->step();
+    }
+    EXPECT_EQ(entries(), 2u) << "portrait and the same side again do nothing";
+}
+
+}  // namespace

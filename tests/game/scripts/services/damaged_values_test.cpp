@@ -1,0 +1,134 @@
+// A readable document with a value that cannot be used (too large, of the wrong kind, not
+// whole): that value reads as its default with one warning, the rest of the document is used,
+// and the original is copied aside before the document is next written.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/game_folders.h"
+#include "scripts/services/inventory.h"
+#include "scripts/services/level_mgmt.h"
+#include "scripts/services/settings.h"
+#include "scripts/services/stats.h"
+#include "scripts/services/survival_level_mgmt.h"
+#include "scripts/services/world_mgmt.h"
+
+namespace {
+
+using platform::Json;
+namespace Settings = services::SettingsService;
+namespace Inventory = services::InventoryService;
+
+struct Case {
+    const char* name;
+    const char* document;
+    const char* stored;
+    std::function<void()> read;   // checks the default and the values kept
+    std::function<void()> write;  // the next change of that document
+};
+
+int warnings(const gametest::GameFolders& folders) {
+    return static_cast<int>(std::count_if(folders.logLines().begin(), folders.logLines().end(),
+                                           [](const std::string& line) { return line.starts_with("warn:"); }));
+}
+
+TEST(DamagedValues, ReadAsTheirDefaultTheRestKeptAndTheOriginalCopiedAsideBeforeTheNextWrite) {
+    utils::EventBus bus;
+    const Case cases[] = {
+        {"a setting too large for an int", "settings.json", R"({"graphics": 1e300, "music": 0.3})",
+         [] {
+             EXPECT_EQ(Settings::get(Settings::Setting::GRAPHICS, 2), 2);
+             EXPECT_DOUBLE_EQ(Settings::get(Settings::Setting::MUSIC, 0.6), 0.3);
+         },
+         [] { Settings::save(Settings::Setting::LOCK_ON, true); }},
+        {"a setting that is not whole", "settings.json", R"({"graphics": 2.5})",
+         [] { EXPECT_EQ(Settings::get(Settings::Setting::GRAPHICS, 3), 3); },
+         [] { Settings::save(Settings::Setting::LOCK_ON, true); }},
+        {"a setting of the wrong kind", "settings.json", R"({"lockOn": "yes", "sfx": [1], "music": 0.3})",
+         [] {
+             EXPECT_TRUE(Settings::get(Settings::Setting::LOCK_ON, true));
+             EXPECT_DOUBLE_EQ(Settings::get(Settings::Setting::SFX, 0.7), 0.7);
+             EXPECT_DOUBLE_EQ(Settings::get(Settings::Setting::MUSIC, 0.6), 0.3);
+         },
+         [] { Settings::save(Settings::Setting::GRAPHICS, 1); }},
+        {"a gem balance of 1e300", "inventory.json", R"({"gem": 1e300, "equipment.ham_grenade": 3})",
+         [] {
+             EXPECT_EQ(Inventory::get("gem"), 0);
+             EXPECT_EQ(Inventory::quantity("equipment.ham_grenade"), 3);
+         },
+         [] { Inventory::save("equipment.oink", 1); }},
+        {"item quantities too large, negative and of the wrong kind", "inventory.json",
+         R"({"gem": 40, "equipment.ham_grenade": 1e300, "equipment.ice": -2, "equipment.bacon": "3"})",
+         [] {
+             EXPECT_EQ(Inventory::quantity("equipment.ham_grenade"), 0);
+             EXPECT_EQ(Inventory::quantity("equipment.ice"), 0);
+             EXPECT_EQ(Inventory::quantity("equipment.bacon"), 0);
+             EXPECT_EQ(Inventory::get("gem"), 40);
+         },
+         [] { Inventory::save("gem", 41); }},
+        {"a statistic of 1e300", "stats.json", R"({"fired": {"a": 1e300, "b": 2}})",
+         [] {
+             const services::StatsRecord totals = services::StatsService::getTotalStats();
+             EXPECT_EQ(totals, (services::StatsRecord{{"fired", {{"b", 2}}}}));
+         },
+         [] {
+             services::StatsService stats;
+             stats.recordPlusOne("fired", "a");
+             stats.endSession();
+             EXPECT_EQ(services::StatsService::getTotalStats().at("fired").at("b"), 2);
+         }},
+        {"a win count of 1e300", "user_level_info.json", R"([[{"wonCount": 1e300, "highScore": 5}]])",
+         [&bus] {
+             services::WorldManagement worlds(bus);
+             services::LevelManagement levels(worlds, bus);
+             EXPECT_EQ(levels.getLevelWonCount(1, 1), 0);
+             EXPECT_EQ(levels.getHighScore(1, 1), 5);
+         },
+         [&bus] {
+             services::WorldManagement worlds(bus);
+             services::LevelManagement levels(worlds, bus);
+             const int won = levels.getLevelWonCount(1, 1);
+             levels.incrementLevelWonCount(1, 1);
+             EXPECT_EQ(levels.getLevelWonCount(1, 1), won + 1);
+         }},
+        {"a win count at the largest int", "user_level_info.json", R"([[{"wonCount": 2147483647}]])",
+         [&bus] {
+             services::WorldManagement worlds(bus);
+             services::LevelManagement levels(worlds, bus);
+             EXPECT_EQ(levels.getLevelWonCount(1, 1), 0);  // one more win would not fit
+         },
+         [&bus] {
+             services::WorldManagement worlds(bus);
+             services::LevelManagement levels(worlds, bus);
+             levels.surveyTaken(1, 1);
+         }},
+        {"a survival wave of 1e300", "user_survival_levels_info.json", R"([{"highestWaveCompleted": 1e300}])",
+         [&bus] { EXPECT_EQ(services::SurvivalLevelManagement(bus).getSurvivalHighestWaveCompleted(1), std::nullopt); },
+         [&bus] {
+             services::SurvivalLevelManagement survival(bus);
+             survival.recordSurvivalHighestWaveCompleted(1, 3);
+             EXPECT_EQ(survival.getSurvivalHighestWaveCompleted(1), 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gametest::GameFolders folders;
+        const std::string backup = std::filesystem::path(c.document).stem().string() + ".corrupt-20270115-080000.json";
+        gametest::writeText(folders.documents() / c.document, c.stored);
+        c.read();
+        c.read();
+        EXPECT_GE(warnings(folders), 1);
+        const int reported = warnings(folders);
+        c.read();
+        EXPECT_EQ(warnings(folders), reported);  // once while the document stays as it is
+        EXPECT_FALSE(std::filesystem::exists(folders.documents() / backup));  // reading alone keeps it in place
+
+        c.write();
+        EXPECT_EQ(gametest::contentOf(folders.documents() / backup), c.stored);
+        EXPECT_TRUE(Json::accept(gametest::contentOf(folders.documents() / c.document)));
+        c.write();  // a second write has nothing damaged left to keep
+        EXPECT_EQ(folders.documentNames(), (std::vector<std::string>{backup, c.document}));
+    }
+}
+
+}  // namespace
