@@ -193,7 +193,7 @@ void Game::loadServices() {
     // Before any document is read: an interrupted write or purchase is cleaned up or finished;
     // so are the downloads that an earlier run left half written.
     utils::Documents::recover();
-    files_.removeLeftoverTemporaries(platform::Folder::temporary);
+    services_.files.removeLeftoverTemporaries(platform::Folder::temporary);
     utils::UUID::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
     utils::GraphicsUtil::init(runtime.resources(), graphicsDevice(runtime));
     services_.screenUpdates = utils::Screen::attach(runtime);

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "game/scenes/menu_game_fixture.h"
+#include "game/scripts/scenes/menu_game_fixture.h"
 #include "platform/display/display_object.h"
 #include "platform/scene/scene_manager.h"
 #include "scripts/controls/game_controller.h"
