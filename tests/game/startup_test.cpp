@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "config.h"
+#include "game/startup_fixture.h"
 #include "platform/files/test_folder.h"
 #include "scripts/services/game_equipment.h"
 #include "scripts/services/settings.h"
@@ -19,27 +20,7 @@
 
 namespace {
 
-class Startup : public testing::Test {
-protected:
-    void SetUp() override {
-        ::setenv("HOGS_DOCUMENTS_ROOT", documents.path().c_str(), 1);
-        utils::log.setWriter([](std::string_view) {});
-    }
-    void TearDown() override {
-        ::unsetenv("HOGS_DOCUMENTS_ROOT");
-        utils::log.setWriter(utils::Log::standardOutput());
-    }
-    static harness::HarnessOptions device(const char* profile) {
-        harness::HarnessOptions options;
-        options.identity = platform::SystemInfo::profileNamed(profile);
-        options.contentArea = [](double s, double l) {
-            const config::ContentArea a = config::contentArea(s, l);
-            return platform::ContentSize{a.width, a.height};
-        };
-        return options;
-    }
-    platform::testing::TempFolder documents;
-};
+using Startup = StartupFixture;
 
 TEST_F(Startup, GoesToTheSplashThenByItselfToTheTitle) {
     harness::GameHarness h(device("desktop"));

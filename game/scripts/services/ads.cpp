@@ -39,13 +39,17 @@ void AdsService::setCurrent(AdsService* service) { currentService() = service; }
 
 void AdsService::init() {
     platform::InterstitialCallbacks callbacks;
-    callbacks.clicked = [this] { AnalyticsService::logEvent("ad." + interstitials_.name() + ".clicked"); };
-    callbacks.closed = [this] { closeStep(); };
-    callbacks.dismissed = [this] { closeStep(); };
-    callbacks.failedToLoad = [this] {
+    const std::weak_ptr<bool> alive = alive_;
+    const std::string network = interstitials_.name();
+    callbacks.clicked = [network] { AnalyticsService::logEvent("ad." + network + ".clicked"); };
+    callbacks.closed = [this, alive] {
+        if (!alive.expired()) closeStep();
+    };
+    callbacks.dismissed = callbacks.closed;
+    callbacks.failedToLoad = [this, alive] {
         // Normal when the device is not in the orientation the network is set up for.
         utils::log.warn("The interstitial network loaded no ad.");
-        closeStep();
+        if (!alive.expired()) closeStep();
     };
     if (!interstitials_.startSession(sessionForBuild(appVersion_), std::move(callbacks)))
         utils::log.warn("Interstitial session not started: " + interstitials_.sessionError());
