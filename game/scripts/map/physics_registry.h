@@ -45,6 +45,8 @@ struct BodyElement {
     bool isSensor = false;
     std::optional<std::string> collisionGroup;
     std::optional<platform::CollisionFilter> filter;
+    // Contacts name the element by it: a hit box's name reaches the other entity.
+    std::optional<std::string> name;
 };
 
 struct BodyOwner {

@@ -132,8 +132,8 @@ void Map::registerRotatableBodies(MapSprite& sprite, Layer& layer) {
             if (rotatable.limits) {
                 // Limits count from the part's starting angle.
                 def.isLimitEnabled = true;
-                def.lowerLimit = rotatable.limits->lower - rotatable.angle;
-                def.upperLimit = rotatable.limits->upper - rotatable.angle;
+                def.lowerLimit = rotatable.limits->lower - rotatable.angle.value_or(0);
+                def.upperLimit = rotatable.limits->upper - rotatable.angle.value_or(0);
             }
             rotatable.joint = physicsRegistry.addPivotJoint(def);
         }

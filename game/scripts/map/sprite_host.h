@@ -46,7 +46,7 @@ struct EntityRotatable {
     std::optional<std::string> jointType;  // unset: a pivot; "piston" with `piston`
     std::optional<PistonConfig> piston;
     std::optional<RotationLimits> limits;
-    double angle = 0;
+    std::optional<double> angle;  // degrees; the sprite sets 270 when unset
     // Written by the map.
     std::optional<MapJoint> joint;
     components::ComponentPtr rotatableBody;

@@ -1,0 +1,131 @@
+#pragma once
+// The view of one entity: a composite on the tile map that carries the entity's physics bodies
+// and turning parts. At its frame slots it applies the forces queued on the entity, copies its
+// body's position and velocity into the entity, turns toward its motion, and, when the entity has
+// changed since its last full update, brings its rotatables up to date and calls its class's
+// frame hook. It is also the contact listener of its bodies: contacts with another entity's hit
+// box that the entity's filter accepts become the entity's contact records, and a flying
+// projectile's wall bounces are counted.
+//
+// A sprite class fills its fields into the parameter record (name, children, rotatables, frame
+// period...) before this base's constructor fills the defaults still unset. The World builds
+// sprites from the entity type lookup and then calls `attach`, which draws the display and hosts
+// it on the map.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scripts/components/component_api.h"
+#include "scripts/components/composite.h"
+#include "scripts/map/sprite_host.h"
+
+namespace map {
+class Map;
+}
+
+namespace engine {
+
+class Entity;
+
+// What a composite shows: a component, placed at an offset from the composite's centre.
+struct SpriteChild {
+    components::ComponentPtr component;
+    std::optional<double> offsetX, offsetY;
+};
+
+// A turning part of the sprite; needs the entity's rotatable of the same name.
+struct SpriteRotatable {
+    std::vector<SpriteChild> children;
+    bool autoRotate = false;
+    bool toFront = false;
+    // Made by the base.
+    std::shared_ptr<components::Composite> composite;
+    std::optional<double> angle;  // the entity rotatable's angle last applied
+};
+
+struct SpriteParams {
+    Entity* entity = nullptr;      // required: the entity drawn
+    map::Map* tileMap = nullptr;   // required: the map that hosts the sprite
+    std::optional<std::string> name;  // required: the entity's name
+    std::vector<SpriteChild> children;
+    std::map<std::string, SpriteRotatable> rotatables;
+    std::optional<bool> autoRotate;
+    std::optional<bool> bypassSort;
+    std::optional<int> frameMod;
+    std::optional<double> angle;
+    bool synchRotatableAngles = false;
+    bool toFront = false;
+};
+
+inline constexpr double STOPPED_ENOUGH_THRESHOLD = 20;
+inline constexpr double DEFAULT_ANGLE = 90;
+inline constexpr int RICHOCHET_THRESHHOLD = 2;  // frames
+
+class Sprite : public map::MapSprite {
+public:
+    // std::logic_error with the base's assertion texts for a missing entity or a wrong name.
+    explicit Sprite(SpriteParams params);
+    ~Sprite() override;
+
+    // Draws the display and hosts it on the map; the World calls it once after construction.
+    void attach();
+    // One frame; `frameNbr` unset runs the physics step only when the entity changed.
+    void frame(double time, std::optional<int> frameNbr);
+    virtual void frame4realz(int frameNbr) { (void)frameNbr; }
+    void updateMainAngleUsingVelocity(double vX, double vY);
+
+    // The map's side.
+    std::shared_ptr<components::Composite> getComposite() const override { return composite_; }
+    map::SpriteMapProperties& getMapProperties() override { return mapProperties_; }
+    const std::string& getName() const override { return name_; }
+    double getSortY() const override;
+    map::SpriteBodies& getBodies() override;
+    std::map<std::string, map::SpriteRotatable>& getRotatables() override { return hostedRotatables_; }
+    map::CullingTraits getCullingTraits() const override;
+    std::optional<double> getHitBoxRadius() const override;
+    void collision(const platform::ContactEvent& event, const std::optional<std::string>& rotatable) override;
+    bool bypassSort() const override { return bypassSort_; }
+    bool hasCategory(const std::string& category) const override;
+
+    Entity& entity() const { return entity_; }
+    const std::shared_ptr<components::Composite>& rotatablesLayer() const { return rotatablesLayer_; }
+
+    bool removeMe = false;
+    bool disableFrames = false;
+    int frameMod = 2;
+    int frameModValue = 0;
+    double angle = DEFAULT_ANGLE;
+    double movementAngle = DEFAULT_ANGLE;
+    double lastFrame = 0;
+    double xPrevious = 0, yPrevious = 0;
+    double lastMovementUpdate = 0;
+    bool autoRotate = true;
+    bool synchRotatableAngles = false;
+    bool toFront = false;
+    std::map<std::string, SpriteRotatable> rotatables;
+
+private:
+    void buildComposite(components::Composite& composite, const std::vector<SpriteChild>& children);
+    void applyOutsideForces();
+    void physicsStep();
+    void steer(double vx, double vy);
+    void updateRotatables();
+    void ricochet(const platform::ContactEvent& event, const std::optional<std::string>& rotatable);
+    const std::vector<map::BodyElement>* ownElements(const std::optional<std::string>& rotatable) const;
+    void wakeCulledPhysics();
+
+    Entity& entity_;
+    map::Map& tileMap_;
+    std::string name_;
+    std::vector<SpriteChild> children_;
+    bool bypassSort_ = false;
+    std::shared_ptr<components::Composite> composite_;
+    std::shared_ptr<components::Composite> rotatablesLayer_;
+    map::SpriteMapProperties mapProperties_;
+    std::map<std::string, map::SpriteRotatable> hostedRotatables_;
+    bool attached_ = false;
+};
+
+}  // namespace engine
