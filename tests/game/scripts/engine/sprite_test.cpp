@@ -1,0 +1,115 @@
+// The sprite base: contacts reach the entity only through its filters and the other's hit box,
+// the handled counter, forces and the heading, and the assertions of construction.
+#include "scripts/engine/sprite.h"
+
+#include <gtest/gtest.h>
+
+#include "game/scripts/engine/world_test_support.h"
+
+namespace {
+
+using namespace worldtest;
+namespace World = engine::World;
+
+class SpriteContacts : public testing::Test {
+protected:
+    SpriteContacts() { run.init(); }
+    void place(const engine::EntityHandle& handle, double x, double y) {
+        auto composite = World::getSprite(handle.worldIndex)->getComposite();
+        composite->setX(x);
+        composite->setY(y);
+    }
+    WorldRun run;
+};
+
+TEST_F(SpriteContacts, OnlyAnotherEntitysHitBoxThatTheFilterAcceptsIsRecorded) {
+    // The enemy's sensing ring (40) takes in heroes only; the hero's takes in heroes only too.
+    const auto enemy = run.add("walker", 300, 300, {{"tickMod", 1}});
+    const auto hero = run.add("walker", 330, 300, {{"tickMod", 1}, {"categories", {"hero"}}});
+    const auto other = run.add("walker", 300, 335, {{"tickMod", 1}});  // another enemy
+    run.step(2);
+    Entity& e = *run.entity(enemy);
+    auto seen = e.getCurrentCollisions("sensingRadius");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]->entity, hero);
+    EXPECT_EQ(seen[0]->bodyName, std::optional<std::string>("body"));
+    EXPECT_EQ(seen[0]->bodyIndex, "2");  // the sensing ring is the second element
+    EXPECT_EQ(seen[0]->beganEvent.bodies.size(), 1u);
+    EXPECT_TRUE(run.entity(hero)->getCurrentCollisions("sensingRadius").empty());
+    EXPECT_TRUE(e.getCurrentCollisions("hitbox").empty());  // no filter for that group
+    EXPECT_EQ(e.getCurrentCollisions("sensingRadius", {.worldIndex = other.worldIndex}).size(), 0u);
+    EXPECT_EQ(e.getCurrentCollisions("sensingRadius", {.name = "body"}).size(), 0u);  // the ring has no name
+
+    // Handled: the hero is dropped and counted, and ignored until the contact has ended.
+    seen[0]->handled = true;
+    EXPECT_TRUE(e.getCurrentCollisions("sensingRadius").empty());
+    EXPECT_EQ(e.handledCollisions["sensingRadius"][hero.worldIndex], 1);
+    place(hero, 600, 600);
+    run.step(2);
+    EXPECT_EQ(e.handledCollisions["sensingRadius"][hero.worldIndex], 0);
+    place(hero, 330, 300);
+    run.step(2);
+    EXPECT_EQ(e.getCurrentCollisions("sensingRadius").size(), 1u);
+}
+
+TEST_F(SpriteContacts, AnEndedContactIsDroppedAtTheNextTickUnlessItBeganAgain) {
+    const auto enemy = run.add("walker", 300, 300, {{"tickMod", 1}});
+    const auto hero = run.add("walker", 330, 300, {{"tickMod", 1}, {"categories", {"hero"}}});
+    run.step(2);
+    Entity& e = *run.entity(enemy);
+    World::stopTicks(e);  // no tick cleans up meanwhile
+    place(hero, 600, 600);
+    run.step(3);
+    ASSERT_EQ(e.currentCollisions["sensingRadius"][hero.worldIndex].size(), 1u);
+    EXPECT_TRUE(e.currentCollisions["sensingRadius"][hero.worldIndex].begin()->second.endedEvent);
+    World::startTicks(e);
+    run.step(4);
+    EXPECT_TRUE(e.currentCollisions["sensingRadius"][hero.worldIndex].empty());
+}
+
+TEST_F(SpriteContacts, QueuedForcesPushTheBodyAndTheSpriteTurnsTowardItsMotion) {
+    const auto pushed = run.add("walker", 300, 300);
+    Sprite& sprite = *World::getSprite(pushed.worldIndex);
+    Entity& entity = *run.entity(pushed);
+    EXPECT_EQ(entity.angle, std::optional<double>(270));  // none given: 270, composite unturned
+    EXPECT_EQ(sprite.getComposite()->getAngle(), 0);
+    EXPECT_EQ(sprite.angle, 90);
+    entity.applyForce(0, 50);  // due south: no turn
+    run.step(8);
+    EXPECT_GT(entity.y, 300);
+    EXPECT_NEAR(sprite.movementAngle, 90, 1);
+    EXPECT_EQ(sprite.angle, 90);
+    entity.applyForce(-400, 0);
+    run.step(8);
+    EXPECT_GT(std::abs(sprite.angle - 90), 1);
+    EXPECT_EQ(entity.angle, std::optional<double>(sprite.angle));
+    EXPECT_NEAR(sprite.getComposite()->getAngle(), std::fmod(sprite.angle + 90 + 360, 360), 1e-6);
+}
+
+TEST_F(SpriteContacts, ConstructionAssertions) {
+    EntityParams p;
+    p.values = {{"name", "walker"}};
+    Walker w(std::move(p));
+    auto message = [](SpriteParams params) {
+        try {
+            Sprite s(std::move(params));
+        } catch (const std::logic_error& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(message({}), "Sprites must take the entity they are rendering.");
+    EXPECT_EQ(message({.entity = &w, .tileMap = run.tileMap.get()}), "All sprites must have a unique name.");
+    EXPECT_EQ(message({.entity = &w, .tileMap = run.tileMap.get(), .name = "gem"}), "All sprites must have a name that matches their entity.");
+    SpriteParams lacking{.entity = &w, .tileMap = run.tileMap.get(), .name = "walker"};
+    lacking.rotatables["turret"] = {};
+    Sprite turretless(std::move(lacking));
+    try {
+        turretless.attach();
+        FAIL();
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "The sprite rotatable [turret] does not have a matching entity rotatable.");
+    }
+}
+
+}  // namespace
