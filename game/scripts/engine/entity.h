@@ -202,6 +202,8 @@ public:
     double xVelocity = 0, yVelocity = 0;
     std::optional<double> angle;
     std::optional<std::string> layerName;
+    // Set by the World for entities made from named map objects, and for grouped ones.
+    std::optional<std::string> mapName, entityGroup;
 
     // The main body and the turning parts, as the map registers them.
     map::SpriteBodies bodies;

@@ -40,7 +40,7 @@ EntityHandle entitySteps(State& s, const map::MapObject& object) {
     const EntityHandle handle = registerEntity(constructEntity(object.entityName.value_or(""), paramsOf(object)));
     Entity& entity = *resolve(handle);
     if (!object.mapName.empty()) {
-        entity.params["mapName"] = object.mapName;
+        entity.mapName = object.mapName;
         s.entityByMapName[object.mapName] = handle.worldIndex;
         if (auto pending = s.pendingOrders.extract(object.mapName))
             for (Order& order : pending.mapped()) entity.appendOrder(std::move(order));
@@ -50,7 +50,7 @@ EntityHandle entitySteps(State& s, const map::MapObject& object) {
         if (auto found = entity.mapProperties.find("entityGroup"); found != entity.mapProperties.end()) group = *found;
     if (group && !group->is_null()) {
         const std::string name = group->is_string() ? group->get<std::string>() : utils::valueText(*group);
-        entity.params["entityGroup"] = name;
+        entity.entityGroup = name;
         s.entityGroups[name].push_back(handle);
     }
     return handle;

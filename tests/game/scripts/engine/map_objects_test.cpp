@@ -56,8 +56,8 @@ TEST_F(WorldMapObjects, TheKindsPropertiesWinThenTheObjectsOwnThenItsPropertyKey
     EXPECT_EQ(guard->params["speed"], 3);  // the map's for the kind beats the object's 9
     EXPECT_EQ(guard->params["hps"], 4);
     EXPECT_EQ(guard->x, 120);  // the object's position beats its property key
-    EXPECT_EQ(guard->params["mapName"], "Guard");
-    EXPECT_EQ(guard->params["entityGroup"], "wave1");
+    EXPECT_EQ(guard->mapName, std::optional<std::string>("Guard"));
+    EXPECT_EQ(guard->entityGroup, std::optional<std::string>("wave1"));
     EntityParams code;
     code.values = {{"speed", 1}, {"colour", "red"}};
     auto built = World::constructEntity("walker", std::move(code));
@@ -102,7 +102,7 @@ TEST_F(WorldMapObjects, EachTypeBecomesWhatItNames) {
     EXPECT_EQ(run.named("area")->params["swarmName"], "s1");
     EXPECT_EQ(run.named("car")->name, "callback-area");
     EXPECT_EQ(run.named("car")->params["callbackName"], "callback.destroyCar");
-    EXPECT_FALSE(run.named("car")->params.contains("mapName"));
+    EXPECT_FALSE(run.named("car")->mapName);
     Entity* box = run.named("box");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->name, "pushable-object");

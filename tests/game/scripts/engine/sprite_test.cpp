@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/scripts/engine/world_test_support.h"
 
 namespace {
@@ -84,6 +86,64 @@ TEST_F(SpriteContacts, QueuedForcesPushTheBodyAndTheSpriteTurnsTowardItsMotion) 
     EXPECT_GT(std::abs(sprite.angle - 90), 1);
     EXPECT_EQ(entity.angle, std::optional<double>(sprite.angle));
     EXPECT_NEAR(sprite.getComposite()->getAngle(), std::fmod(sprite.angle + 90 + 360, 360), 1e-6);
+}
+
+TEST_F(SpriteContacts, TheHeadingTurnsOnlyForAChangeAboveOneDegreeWithoutWrappingAround) {
+    Sprite& sprite = *World::getSprite(run.add("walker", 300, 300).worldIndex);
+    const double rad = M_PI / 180;
+    // {velocity, heading after}: due south (90) does not turn it, 179 to -179 is a change of 358.
+    const struct {
+        double vx, vy, angle;
+    } steps[] = {{0, 5, 90}, {std::cos(90.5 * rad), std::sin(90.5 * rad), 90}, {std::cos(179 * rad), std::sin(179 * rad), 179},
+                 {std::cos(-179 * rad), std::sin(-179 * rad), -179}};
+    for (const auto& step : steps) {
+        sprite.updateMainAngleUsingVelocity(step.vx, step.vy);
+        EXPECT_NEAR(sprite.angle, step.angle, 1e-9) << step.vx << "," << step.vy;
+    }
+    EXPECT_NEAR(sprite.movementAngle, -179, 1e-9);
+    EXPECT_NEAR(sprite.rotatablesLayer()->getAngle(), 270 + 179, 1e-6);  // turned against the main composite
+    sprite.autoRotate = false;
+    sprite.updateMainAngleUsingVelocity(0, 5);
+    EXPECT_NEAR(sprite.movementAngle, 90, 1e-9);
+    EXPECT_NEAR(sprite.angle, -179, 1e-9);
+}
+
+TEST_F(SpriteContacts, WallBouncesAreCountedOncePerBlockAtMostEveryOtherFrame) {
+    // Two blocks of the flying terrain around the map, and a contact with each as the physics
+    // engine reports it.
+    std::vector<platform::PhysicsBody> blocks;
+    for (const auto& [index, object] : run.tileMap->physicsRegistry.physicsObjects()) {
+        platform::PhysicsBody body = run.params.physics->bodyOf(*object->getPhysicsBody());
+        if (const map::MapBodyInfo* info = map::bodyInfo(body); info && info->collisionGroup == std::optional<std::string>("canfly"))
+            blocks.push_back(body);
+    }
+    ASSERT_GE(blocks.size(), 2u);
+    const auto dart = run.add("dart", 300, 300, {{"ricochetLimit", 1}});
+    Sprite& sprite = *World::getSprite(dart.worldIndex);
+    Entity& entity = *run.entity(dart);
+    auto wall = [&](const platform::PhysicsBody& block) {
+        platform::ContactEvent e;
+        e.other = block;
+        e.selfElement = e.otherElement = 1;
+        sprite.collision(e, std::nullopt);
+    };
+    wall(blocks[0]);
+    EXPECT_EQ(entity.ricochetLimit, 0);
+    run.step(3);
+    wall(blocks[0]);  // the same block again
+    EXPECT_EQ(entity.ricochetLimit, 0);
+    wall(blocks[1]);
+    EXPECT_EQ(entity.ricochetLimit, -1);  // limit 0: the (n + 1)-th counted contact unregisters
+    EXPECT_FALSE(entity.exists());
+    const auto quick = run.add("dart", 300, 300, {{"ricochetLimit", 3}});
+    Sprite& quickSprite = *World::getSprite(quick.worldIndex);
+    platform::ContactEvent e;
+    e.selfElement = e.otherElement = 1;
+    for (const auto& block : {blocks[0], blocks[1]}) {
+        e.other = block;
+        quickSprite.collision(e, std::nullopt);
+    }
+    EXPECT_EQ(run.entity(quick)->ricochetLimit, 2);  // the second came within 2 frames of the first
 }
 
 TEST_F(SpriteContacts, ConstructionAssertions) {

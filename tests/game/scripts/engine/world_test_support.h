@@ -62,6 +62,17 @@ public:
     std::vector<int> ticks;
 };
 
+// A flying projectile: one footprint element that meets the flying terrain.
+class Dart : public Entity {
+public:
+    explicit Dart(EntityParams params) : Entity(std::move(params)) {
+        map::BodyElement footprint;
+        footprint.shape = platform::CircleShape{6, 0, 0};
+        footprint.collisionGroup = std::string(Enums::CollisionGroups::FLYING_FOOTPRINT);
+        bodies.physicsBodies = {footprint};
+    }
+};
+
 // A circle of radius 10; notes its full updates.
 class Dot : public Sprite {
 public:
@@ -93,6 +104,7 @@ inline engine::EntityTypeLookup testLookup() {
     for (const char* name : {"walker", "pushable-object", "pickupable-object", "callback-area", "swarm-area", "swarm-trigger"})
         lookup[name] = {named<Walker>(name), dot};
     lookup["beacon"] = {named<Beacon>("beacon"), nullptr};
+    lookup["dart"] = {named<Dart>("dart"), dot};
     lookup["crate"] = {named<Beacon>("crate"), nullptr};  // the map's one destructable tile
     return lookup;
 }
