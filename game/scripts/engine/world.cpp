@@ -152,7 +152,12 @@ void destroy() {
     s.continousCallback = {};
     s.tickTimer = {};
     if (s.scope) s.scope->end();
-    if (s.worldTileMap) s.worldTileMap->destroy();
+    if (s.worldTileMap) {
+        // The sprites' displays and bodies go with them; the map's own go with the map.
+        for (Slot& slot : s.slots)
+            if (slot.inSprites) s.worldTileMap->removeSprite(*slot.sprite);
+        s.worldTileMap->destroy();
+    }
     s.worldTileMap = nullptr;
     // The map has let go of every sprite; entities go after their sprites, which draw them.
     // Called from inside a loop, the slots wait until it ends: one of them may be running.

@@ -85,8 +85,12 @@ public:
         return params;
     }
     explicit Dot(SpriteParams params) : Sprite(defaults(std::move(params))) {}
-    void frame4realz(int frameNbr) override { fullUpdates.push_back(frameNbr); }
+    void frame4realz(int frameNbr) override {
+        fullUpdates.push_back(frameNbr);
+        if (onFrame) onFrame(frameNbr);
+    }
     std::vector<int> fullUpdates;
+    std::function<void(int)> onFrame;
 };
 
 // Each kind's class names its entities, as an entity class does.
