@@ -349,11 +349,8 @@ const std::vector<EntityHandle>* getEntitiesByGroup(const std::string& entityGro
 
 namespace {
 
-Sprite* spriteOf(const Entity& entity) {
-    State& s = state();
-    if (entity.worldIndex <= 0 || entity.worldIndex >= static_cast<int>(s.slots.size())) return nullptr;
-    return s.slots[static_cast<std::size_t>(entity.worldIndex)].sprite.get();
-}
+// The entity's sprite while it is on the map.
+Sprite* spriteOf(const Entity& entity) { return getSprite(entity.worldIndex); }
 
 void setPhysics(Entity& entity, bool unsafe, bool active) {
     if (!unsafe && !entity.exists()) return;

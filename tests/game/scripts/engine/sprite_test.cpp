@@ -146,6 +146,30 @@ TEST_F(SpriteContacts, WallBouncesAreCountedOncePerBlockAtMostEveryOtherFrame) {
     EXPECT_EQ(run.entity(quick)->ricochetLimit, 2);  // the second came within 2 frames of the first
 }
 
+TEST_F(SpriteContacts, RotatablesTurnToTheirEntityAnglesAtTheNextFullUpdate) {
+    EntityParams p;
+    p.values = {{"name", "walker"}, {"x", 200}, {"y", 200}, {"angle", 0}};
+    auto turreted = std::make_unique<Walker>(std::move(p));
+    turreted->bodies.rotatables["turret"].angle = 45;
+    turreted->bodies.rotatables["lever"];  // no angle: 270
+    SpriteParams s;
+    s.rotatables["turret"].autoRotate = true;
+    s.rotatables["lever"].autoRotate = false;
+    Entity& entity = *turreted;
+    engine::World::registerEntity(std::move(turreted), std::move(s));
+    Sprite& sprite = *World::getSprite(entity.worldIndex);
+    EXPECT_EQ(sprite.getComposite()->getAngle(), 90);  // the entity's angle plus 90
+    EXPECT_EQ(sprite.rotatables["turret"].composite->getAngle(), 135);
+    EXPECT_EQ(entity.bodies.rotatables["lever"].angle, std::optional<double>(270));
+    entity.setAngle("turret", 10);
+    entity.setAngle("lever", 20);
+    run.step(2);
+    EXPECT_EQ(sprite.rotatables["turret"].composite->getAngle(), 100);
+    EXPECT_EQ(sprite.rotatables["turret"].angle, std::optional<double>(10));
+    EXPECT_EQ(sprite.rotatables["lever"].composite->getAngle(), 0);  // not auto-rotated
+    EXPECT_EQ(sprite.rotatables["lever"].angle, std::optional<double>(20));
+}
+
 TEST_F(SpriteContacts, ConstructionAssertions) {
     EntityParams p;
     p.values = {{"name", "walker"}};
