@@ -178,6 +178,7 @@ void destroy() {
     s.pathsByMapName.clear();
     s.savedObjects.clear();
     s.cameraFrame = nullptr;
+    s.frames = nullptr;
     ++s.generation;
 }
 
@@ -197,7 +198,7 @@ void resume() {
     if (!s.worldPaused) return;
     s.worldPaused = false;
     s.timeOffset += clockNow() - s.pausedAtTime;
-    if (s.scope) {
+    if (s.scope && s.worldTileMap) {
         listenToFrames(s, s.frames);
         // The tick timer goes on a moment later; the delay ends with the World.
         s.scope->performWithDelay(1, [](const platform::TimerEvent&) {

@@ -40,7 +40,9 @@ TEST(WorldLifetime, DestroyLeavesNoTimerListenerOrDisplayObjectBehind) {
     World::resume();
     run.step(2);
     EXPECT_NE(count(run), before);
+    World::pause();
     World::destroy();
+    World::resume();  // a World destroyed while paused starts nothing again
     EXPECT_EQ(count(run), before);
 }
 
