@@ -122,6 +122,12 @@ public:
     virtual void tick4realz(int tickNbr) { (void)tickNbr; }
     virtual void orderStarted(Order& order) { (void)order; }
     virtual void orderStopped(Order& order) { (void)order; }
+    // Self-propelled movement gives an entity its movement record and starts it toward a place.
+    virtual bool hasMovement() const { return false; }
+    virtual void startMovingToPosition(double x, double y) {
+        (void)x;
+        (void)y;
+    }
     // Nothing for an entity that has no life to lose: it never counts as alive.
     virtual std::optional<bool> isAlive() const { return std::nullopt; }
     virtual void switchUp() {}
@@ -137,7 +143,8 @@ public:
     void updated();
     void syncPhysics(double x, double y, double xVelocity, double yVelocity);
 
-    // The order stack; the last element is the top.
+    // The order stack; the last element is the top. setOrder of a MOVE throws std::logic_error
+    // for an entity without movement.
     void setOrder(Order order);
     void appendOrder(Order order);
     void prependOrder(Order order);

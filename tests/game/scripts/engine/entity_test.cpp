@@ -165,6 +165,43 @@ TEST_F(EntityBase, TheOrderStackStartsAndStopsOnlyTheTop) {
     EXPECT_EQ(stopped, 1);
 }
 
+TEST_F(EntityBase, SetOrderOverAMoveStartsMovingToTheNewOrdersPlaceAtOnce) {
+    struct Mover : Walker {
+        using Walker::Walker;
+        bool hasMovement() const override { return true; }
+        void startMovingToPosition(double x, double y) override { moves.push_back({x, y}); }
+        std::vector<std::pair<double, double>> moves;
+    };
+    EntityParams p;
+    p.values = {{"name", "walker"}};
+    Mover m(std::move(p));
+    engine::Order move;
+    move.type = Enums::OrderType::MOVE;
+    move.x = 10;
+    move.y = 20;
+    m.setOrder(move);
+    EXPECT_TRUE(m.moves.empty());  // nothing was moving before
+    engine::Order attack;
+    attack.type = Enums::OrderType::ATTACK;
+    attack.x = 300;
+    attack.y = 400;
+    m.setOrder(attack);
+    EXPECT_EQ(m.moves, (std::vector<std::pair<double, double>>{{300, 400}}));
+    m.setOrder(move);
+    m.setOrder(engine::Order{});  // no place of its own: no move
+    EXPECT_EQ(m.moves.size(), 1u);
+
+    EntityParams q;
+    q.values = {{"name", "walker"}};
+    Walker still(std::move(q));
+    try {
+        still.setOrder(move);
+        FAIL();
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "A move order was queued for an entity that is not self-propelled.");
+    }
+}
+
 TEST_F(EntityBase, AStatusEffectAppliedAgainByTheSameApplicantIsAppliedAndRemovedOnce) {
     Walker& w = walker(1, 0);
     int applied = 0, removed = 0, removedAt = -1;
