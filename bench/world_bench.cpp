@@ -47,9 +47,10 @@ public:
         // About 150 units a second, which damping takes down again.
         applyForce(random.fraction() - 0.5, random.fraction() - 0.5);
         sensed += getCurrentCollisions("sensingRadius").size();
+        ++looks;
         updated();
     }
-    std::size_t sensed = 0;
+    std::size_t sensed = 0, looks = 0;
 };
 
 class RoamerSprite : public Sprite {
@@ -141,9 +142,22 @@ void WorldFrame(benchmark::State& state) {
 }
 BENCHMARK(WorldFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// How many others each roamer's ring held at its looks: contacts grow with the square of the
+// crowd on a map of fixed size, and the physics engine's work with them.
+double sensedPerLook() {
+    double sensed = 0, looks = 0;
+    for (const engine::EntityHandle& handle : engine::World::getEntitiesByCategory({"enemy"}))
+        if (const auto* roamer = dynamic_cast<const Roamer*>(engine::World::resolve(handle))) {
+            sensed += static_cast<double>(roamer->sensed);
+            looks += static_cast<double>(roamer->looks);
+        }
+    return looks == 0 ? 0 : sensed / looks;
+}
+
 void WorldPlayFrame(benchmark::State& state) {
     BenchWorld world(static_cast<int>(state.range(0)));
     for (auto _ : state) world.playFrame();
+    state.counters["sensed_per_look"] = sensedPerLook();
 }
 BENCHMARK(WorldPlayFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
