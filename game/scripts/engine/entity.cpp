@@ -14,10 +14,22 @@ void fillMissing(utils::Value& record, const std::string& key, utils::Value valu
 
 namespace {
 
+// A field of the parameter record, or the fallback when it is absent; std::invalid_argument
+// naming the field when the value is of another kind.
 template <typename T>
 T read(const utils::Value& record, const char* key, T fallback) {
     auto found = record.find(key);
     if (found == record.end() || found->is_null()) return fallback;
+    bool fits = false;
+    if constexpr (std::is_same_v<T, bool>) {
+        fits = found->is_boolean();
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        fits = found->is_number();
+    } else {
+        fits = found->is_string();
+    }
+    if (!fits)
+        throw std::invalid_argument(std::string("The entity parameter [") + key + "] cannot be " + utils::valueText(*found) + ".");
     return found->get<T>();
 }
 

@@ -116,43 +116,52 @@ void point(State& s, const map::MapObject& object) {
                                               p.value("y", 0.0) + properties.value("height", 0.0) / 2};
 }
 
+void registerMapObject(State& s, const map::MapObject& object) {
+    const std::string& type = object.type;
+    if (type == "entity") {
+        entitySteps(s, object);
+    } else if (utils::beginsWith(type, "object")) {
+        const std::string kind = part(type, 1);
+        if (kind == "pushable") {
+            requireKind(s, Names::PUSHABLE_OBJECT, "PUSHABLE_OBJECT");
+            tileObject(s, object, Names::PUSHABLE_OBJECT);
+        } else if (kind == "pickupable") {
+            requireKind(s, Names::PICKUPABLE_OBJECT, "PICKUPABLE_OBJECT");
+            tileObject(s, object, Names::PICKUPABLE_OBJECT);
+        }
+    } else if (utils::beginsWith(type, "callback")) {
+        requireKind(s, Names::CALLBACK_AREA, "CALLBACK_AREA");
+        namedArea(s, object, Names::CALLBACK_AREA, "callbackName", type);
+    } else if (utils::beginsWith(type, "swarmTrigger")) {
+        requireKind(s, Names::SWARM_TRIGGER, "SWARM_TRIGGER");
+        namedArea(s, object, Names::SWARM_TRIGGER, "swarmName", part(type, 1));
+    } else if (utils::beginsWith(type, "swarm")) {
+        requireKind(s, Names::SWARM_AREA, "SWARM_AREA");
+        namedArea(s, object, Names::SWARM_AREA, "swarmName", part(type, 1));
+    } else if (utils::beginsWith(type, "order")) {
+        order(s, object);
+    } else if (utils::beginsWith(type, "camera")) {
+        s.savedObjects.insert_or_assign(type, object);
+    } else if (utils::beginsWith(type, "switched")) {
+        switched(s, object);
+    } else if (utils::beginsWith(type, "point")) {
+        point(s, object);
+    } else if (utils::beginsWith(type, "path")) {
+        s.pathsByMapName[object.mapName] = object.points.value_or(std::vector<map::MapPoint>{});
+    } else {
+        utils::log.warn("Unhandled map object with type [" + type + "].");
+    }
+}
+
 }  // namespace
 
 void registerMapObjects(State& s) {
     for (const map::MapObject& object : s.worldTileMap->getObjects()) {
-        const std::string& type = object.type;
-        if (type == "entity") {
-            entitySteps(s, object);
-        } else if (utils::beginsWith(type, "object")) {
-            const std::string kind = part(type, 1);
-            if (kind == "pushable") {
-                requireKind(s, Names::PUSHABLE_OBJECT, "PUSHABLE_OBJECT");
-                tileObject(s, object, Names::PUSHABLE_OBJECT);
-            } else if (kind == "pickupable") {
-                requireKind(s, Names::PICKUPABLE_OBJECT, "PICKUPABLE_OBJECT");
-                tileObject(s, object, Names::PICKUPABLE_OBJECT);
-            }
-        } else if (utils::beginsWith(type, "callback")) {
-            requireKind(s, Names::CALLBACK_AREA, "CALLBACK_AREA");
-            namedArea(s, object, Names::CALLBACK_AREA, "callbackName", type);
-        } else if (utils::beginsWith(type, "swarmTrigger")) {
-            requireKind(s, Names::SWARM_TRIGGER, "SWARM_TRIGGER");
-            namedArea(s, object, Names::SWARM_TRIGGER, "swarmName", part(type, 1));
-        } else if (utils::beginsWith(type, "swarm")) {
-            requireKind(s, Names::SWARM_AREA, "SWARM_AREA");
-            namedArea(s, object, Names::SWARM_AREA, "swarmName", part(type, 1));
-        } else if (utils::beginsWith(type, "order")) {
-            order(s, object);
-        } else if (utils::beginsWith(type, "camera")) {
-            s.savedObjects.insert_or_assign(type, object);
-        } else if (utils::beginsWith(type, "switched")) {
-            switched(s, object);
-        } else if (utils::beginsWith(type, "point")) {
-            point(s, object);
-        } else if (utils::beginsWith(type, "path")) {
-            s.pathsByMapName[object.mapName] = object.points.value_or(std::vector<map::MapPoint>{});
-        } else {
-            utils::log.warn("Unhandled map object with type [" + type + "].");
+        try {
+            registerMapObject(s, object);
+        } catch (const std::invalid_argument& e) {
+            throw std::invalid_argument(s.worldTileMap->params.filename + ": the object [" + object.mapName + "] of type [" +
+                                        object.type + "]: " + e.what());
         }
     }
 }

@@ -144,6 +144,16 @@ TEST(WorldMapObjectLookup, AKindTheObjectsNeedMissingFromTheLookupIsAnAssertion)
     }
 }
 
+TEST(WorldMapObjectLookup, AParameterOfTheWrongKindNamesTheFileTheObjectAndTheField) {
+    WorldRun run(Value::array({object("Guard", "entity", 0, 0, {{"entityName", "walker"}, {"property.tickMod", "fast"}})}));
+    try {
+        run.init();
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "world.json: the object [Guard] of type [entity]: The entity parameter [tickMod] cannot be fast.");
+    }
+}
+
 class Swarms : public testing::Test {
 protected:
     Swarms() { run.init(); }
