@@ -301,10 +301,10 @@ std::optional<double> Entity::getAttackRange() {
     return circle->radius;
 }
 
-const PhysicsBodySpec* Entity::getPhysicsBody(std::initializer_list<std::string_view> groups) const {
-    for (const PhysicsBodySpec& spec : bodies.physicsBodies)
+const map::BodyElement* Entity::getPhysicsBody(std::initializer_list<std::string_view> groups) const {
+    for (const map::BodyElement& element : bodies.physicsBodies)
         for (std::string_view group : groups)
-            if (spec.collisionGroup && *spec.collisionGroup == group) return &spec;
+            if (element.collisionGroup && *element.collisionGroup == group) return &element;
     return nullptr;
 }
 

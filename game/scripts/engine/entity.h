@@ -33,7 +33,6 @@ namespace engine {
 
 class Entity;
 
-using PhysicsBodySpec = map::BodyElement;
 using EntityRotatable = map::EntityRotatable;
 
 // One of the constructor's `actions`: run `func` after `duration` ticks.
@@ -76,7 +75,7 @@ struct CollisionEvent {
     std::optional<std::string> rotatable;       // own turning part whose body it was
     std::optional<std::string> otherRotatable;  // the other's
     std::optional<std::string> bodyName;        // name of the other's hit-box element
-    std::vector<PhysicsBodySpec> bodies;        // the other's elements touched by this own element
+    std::vector<map::BodyElement> bodies;        // the other's elements touched by this own element
     double x = 0, y = 0;
 };
 
@@ -178,7 +177,7 @@ public:
     // The queued forces; the queue starts empty again.
     std::vector<Force> getOutsideForces();
     std::optional<double> getAttackRange();
-    const PhysicsBodySpec* getPhysicsBody(std::initializer_list<std::string_view> groups) const;
+    const map::BodyElement* getPhysicsBody(std::initializer_list<std::string_view> groups) const;
     bool isCategory(std::initializer_list<std::string_view> categories) const;
 
     EntityHandle handle() const { return {worldIndex, generation}; }

@@ -22,7 +22,7 @@ void Entity::beginCollision(const std::string& group, Entity& other, const std::
     handledCollisions[group].try_emplace(other.worldIndex, 0);
     const std::string key = elementKey(rotatableName, event.selfElement);
     if (auto old = records.find(key); old != records.end()) {
-        std::vector<PhysicsBodySpec> touched = old->second.beganEvent.bodies;
+        std::vector<map::BodyElement> touched = old->second.beganEvent.bodies;
         touched.insert(touched.end(), event.bodies.begin(), event.bodies.end());
         event.bodies = std::move(touched);
     }

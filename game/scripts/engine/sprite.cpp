@@ -100,7 +100,7 @@ map::CullingTraits Sprite::getCullingTraits() const {
 }
 
 std::optional<double> Sprite::getHitBoxRadius() const {
-    const PhysicsBodySpec* hitBox = entity_.getPhysicsBody({Enums::CollisionGroups::HITBOX});
+    const map::BodyElement* hitBox = entity_.getPhysicsBody({Enums::CollisionGroups::HITBOX});
     if (!hitBox) return std::nullopt;
     if (const auto* circle = std::get_if<platform::CircleShape>(&hitBox->shape)) return circle->radius;
     return std::nullopt;
@@ -218,10 +218,10 @@ void Sprite::collision(const platform::ContactEvent& event, const std::optional<
         passed.otherRotatable = otherInfo->rotatableName;
     }
     if (event.otherElement < 1 || event.otherElement > static_cast<int>(otherElements->size())) return;
-    const map::BodyElement& otherSpec = (*otherElements)[static_cast<std::size_t>(event.otherElement - 1)];
-    if (otherSpec.collisionGroup != std::optional<std::string>(Enums::CollisionGroups::HITBOX)) return;
-    passed.bodyName = otherSpec.name;
-    passed.bodies = {otherSpec};
+    const map::BodyElement& touched = (*otherElements)[static_cast<std::size_t>(event.otherElement - 1)];
+    if (touched.collisionGroup != std::optional<std::string>(Enums::CollisionGroups::HITBOX)) return;
+    passed.bodyName = touched.name;
+    passed.bodies = {touched};
 
     const std::vector<map::BodyElement>* own = ownElements(rotatable);
     if (!own || event.selfElement < 1 || event.selfElement > static_cast<int>(own->size())) return;
