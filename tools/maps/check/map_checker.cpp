@@ -83,11 +83,11 @@ private:
             if (o.type != r.type) problem("object \"" + r.name + "\" has the type \"" + o.type + "\"; the level needs \"" + r.type + "\"");
             if (r.entityName && o.entityName != r.entityName)
                 problem("object \"" + r.name + "\" is the entity \"" + o.entityName.value_or("") + "\"; the level needs \"" + *r.entityName + "\"");
-            if (r.filter) {
-                const auto filter = mapProperty(o, "filter");
-                if (filter != r.filter)
-                    problem("area \"" + r.name + "\" has the filter \"" + filter.value_or("(none: everything)") + "\"; the level needs \"" +
-                            *r.filter + "\"");
+            for (const auto& [key, wanted] : r.properties) {
+                const auto value = mapProperty(o, key);
+                if (value != wanted)
+                    problem("object \"" + r.name + "\" has " + (value ? key + " \"" + *value + "\"" : "no " + key) + "; the level needs " + key +
+                            " \"" + wanted + "\"");
             }
         }
     }

@@ -78,13 +78,18 @@ Requirements readRequirements(const Json& document, const std::string& file) {
         if (!document["objects"].is_object()) r.fail("objects", "is not an object");
         for (auto it = document["objects"].begin(); it != document["objects"].end(); ++it) {
             const std::string where = "objects." + it.key();
-            r.onlyKeys(it.value(), where, {"type", "entityName", "filter"});
+            r.onlyKeys(it.value(), where, {"type", "entityName", "properties"});
             ObjectRequirement req;
             req.name = it.key();
             if (!it.value().contains("type")) r.fail(where + ".type", "is missing");
             req.type = r.text(it.value()["type"], where + ".type");
             if (it.value().contains("entityName")) req.entityName = r.text(it.value()["entityName"], where + ".entityName");
-            if (it.value().contains("filter")) req.filter = r.text(it.value()["filter"], where + ".filter");
+            if (it.value().contains("properties")) {
+                const Json& props = it.value()["properties"];
+                if (!props.is_object()) r.fail(where + ".properties", "is not an object");
+                for (auto p = props.begin(); p != props.end(); ++p)
+                    req.properties[p.key()] = r.text(p.value(), where + ".properties." + p.key());
+            }
             out.objects.push_back(std::move(req));
         }
     }

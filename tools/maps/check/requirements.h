@@ -3,6 +3,7 @@
 // ("requirements.json"): the names its script uses and what each must be, the layer subsets and
 // their starting state, the numbered name families, the enemy count and the places the hero must
 // reach from his start. The level script reads its names from the same table.
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,7 +22,9 @@ struct ObjectRequirement {
     std::string name;                       // the object's map name
     std::string type;                       // the object's whole type ("entity", "callback.exit")
     std::optional<std::string> entityName;  // the entity kind, when it must be one
-    std::optional<std::string> filter;      // the area's `filter` property, when it must be one
+    // Properties the object must carry with these values, such as an area's "filter" or a
+    // switch's "event".
+    std::map<std::string, std::string> properties;
 };
 
 struct SubsetRequirement {

@@ -43,9 +43,10 @@ class _Compiler:
                                     f"the {what} has {len(grid.rows)} rows; the map needs {self.height + extra}")
 
     def read_anchors(self):
-        grid = self.source.anchors
-        if not grid:
-            return
+        for grid in self.source.anchors:
+            self.read_anchor_grid(grid)
+
+    def read_anchor_grid(self, grid):
         self.size(grid, 0, "anchor grid")
         cells = {}
         for r, row in enumerate(grid.rows):
@@ -53,6 +54,9 @@ class _Compiler:
                 if ch != ".":
                     cells.setdefault(ch, []).append((c, r))
         for ch, where in cells.items():
+            if ch in self.anchors:
+                c, r = where[0]
+                raise self.source.error(grid.line + r, c + 1, f"the anchor \"{ch}\" is in two anchor grids")
             left, right = min(c for c, _ in where), max(c for c, _ in where)
             top, bottom = min(r for _, r in where), max(r for _, r in where)
             for r in range(top, bottom + 1):

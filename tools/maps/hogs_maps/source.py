@@ -10,7 +10,8 @@
     layer NAME tiles [key=value...]     a tile layer painted cell by cell: rows of W letters of
                                         the legend, "." empty
     anchors                             rows of W characters naming cells, "." none; the cells
-                                        that share a character are one anchor
+                                        that share a character are one anchor. Give several
+                                        anchor grids where anchors overlap (a point in an area).
     objects NAME [key=value...]         an object layer: one object a line, up to a blank line
 
 The key=value pairs of a layer header are the layer's properties. An object line is
@@ -89,7 +90,7 @@ class Source:
     world_at: tuple = (0, 0)
     properties: dict = field(default_factory=dict)
     layers: list = field(default_factory=list)      # TileLayer and ObjectLayer in drawing order
-    anchors: Optional[Grid] = None
+    anchors: list = field(default_factory=list)     # anchor Grids
 
     def error(self, line, column, message):
         return SourceError(self.path, line, column, message)
@@ -193,10 +194,8 @@ def read(path, text=None):
         elif head == "anchors":
             if len(words) != 1:
                 raise source.error(number, words[1].column, "expected: anchors")
-            if source.anchors:
-                raise source.error(number, 1, "the anchors are given twice")
             rows, i = grid_rows(i)
-            source.anchors = Grid(number + 1, rows)
+            source.anchors.append(Grid(number + 1, rows))
         elif head == "objects":
             if len(words) < 2:
                 raise source.error(number, 1, "expected: objects NAME [key=value...]")

@@ -62,6 +62,7 @@ components::ColorList colourOf(const map::MapObject& o) {
     if (o.type.starts_with("point") || o.type.starts_with("path") || o.type.starts_with("order")) return {0, 230, 255};
     if (o.type.starts_with("switched")) return {255, 120, 255};
     if (o.entityName == std::optional<std::string>("player-01")) return {80, 255, 80};
+    if (o.entityName && (o.entityName->starts_with("mob-") || o.entityName->starts_with("boss-"))) return {255, 150, 40};
     return {255, 255, 255};
 }
 
@@ -112,7 +113,8 @@ void markObjects(map::Map& loaded, const components::ComponentPtr& marks) {
             area.height = h;
             area.left = x;
             area.top = y;
-            area.color = components::ColorList{colour[0], colour[1], colour[2], 50};
+            // Faint, so that stacked areas (one wander order per Vido Enthusiast) still show the map.
+            area.color = components::ColorList{colour[0], colour[1], colour[2], 24};
             area.strokeColor = colour;
             area.strokeWidth = 3;
             area.parent = marks;
