@@ -2,9 +2,11 @@
 """Compiles map sources (NAME.map) into the Tiled JSON maps the game reads (NAME.json beside
 each source). Both are committed; the output depends on the source alone.
 
-  map_tool.py [--check] [SOURCE.map ...]
+  map_tool.py [--check] [--resources DIR] [SOURCE.map ...]
 
-Without sources every source under game/r is compiled. --check writes nothing and fails when a
+Without sources every source under DIR/r is compiled. DIR is the folder the game's resource
+root is assembled from (default game/); a map's tileset path is written relative to its place
+under it. --check writes nothing and fails when a
 committed map differs from what its source gives. The format of a source is described in
 hogs_maps/source.py; each world's letters are in legends/WORLD.legend.
 """
@@ -44,12 +46,14 @@ def main():
     ap = argparse.ArgumentParser(description="Compiles map sources into Tiled JSON maps.")
     ap.add_argument("sources", nargs="*")
     ap.add_argument("--check", action="store_true", help="fail when a committed map differs from its source")
+    ap.add_argument("--resources", default=RESOURCES, help="the folder the resource root is made from")
     args = ap.parse_args()
-    sources = args.sources or all_sources()
+    resources = os.path.abspath(args.resources)
+    sources = args.sources or all_sources(resources)
     stale, failed = [], False
     for path in sources:
         try:
-            text = compiled(path)
+            text = compiled(path, resources)
         except reader.SourceError as e:
             print(e, file=sys.stderr)
             failed = True

@@ -222,8 +222,8 @@ private:
     void reach() {
         if (!start_) return;
         std::vector<ReachStage> stages = req_.reach;
-        if (req_.exit) {
-            // Without stages the exit must be reachable from the start as the map begins.
+        if (req_.exit && !targets("callback.exit").empty()) {
+            // The exit must be reachable in the last stage (without stages: as the map begins).
             if (stages.empty()) stages.push_back({});
             bool named = false;
             for (const auto& s : stages)

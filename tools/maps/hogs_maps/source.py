@@ -96,17 +96,18 @@ class Source:
         return SourceError(self.path, line, column, message)
 
 
-_TOKEN = re.compile(r'"((?:[^"\\]|\\.)*)"|(\S+)')
+# A quoted word, or a bare word that may hold quoted parts (key="two words").
+_TOKEN = re.compile(r'"((?:[^"\\]|\\.)*)"|((?:[^\s"]|"(?:[^"\\]|\\.)*")+)|(")')
 
 
 def tokens(path, number, text):
     out = []
     for m in _TOKEN.finditer(text):
+        if m.group(3):
+            raise SourceError(path, number, m.start() + 1, "a quote is not closed")
         if m.group(1) is not None:
             out.append(Token(re.sub(r"\\(.)", r"\1", m.group(1)), m.start() + 1))
         else:
-            if '"' in m.group(2):
-                raise SourceError(path, number, m.start() + 1 + m.group(2).index('"'), "a quoted value must stand alone")
             out.append(Token(m.group(2), m.start() + 1))
     return out
 
@@ -154,7 +155,8 @@ def read(path, text=None):
     def grid_rows(start):
         rows = []
         j = start
-        while j < len(lines) and lines[j].strip() and not lines[j].startswith("#"):
+        # A grid ends at a blank line, a comment or a line with a space (the next header).
+        while j < len(lines) and lines[j].strip() and not lines[j].startswith("#") and not re.search(r"\s", lines[j].rstrip()):
             rows.append(lines[j].rstrip())
             j += 1
         if not rows:
