@@ -154,12 +154,13 @@ private:
             if (!o.entityName) continue;
             if ((o.type == "entity" || o.type.starts_with("switched")) && isEnemyKind(*o.entityName)) ++count;
             if (*o.entityName == "spawner") {
-                const utils::Value& spawned = o.entityParams["mapProperties"]["spawned"];
+                const utils::Value& props = o.entityParams["mapProperties"];
+                const utils::Value none;
+                const utils::Value& spawned = props.contains("spawned") ? props["spawned"] : none;
                 if (!spawned.is_object() || !spawned.contains("entityName") || !spawned["entityName"].is_string() ||
                     !isEnemyKind(spawned["entityName"].get<std::string>()))
                     continue;
-                const utils::Value& limit = o.entityParams["mapProperties"]["limit"];
-                if (limit.is_number()) count += limit.get<long>();
+                if (props.contains("limit") && props["limit"].is_number()) count += props["limit"].get<long>();
                 else endless = true;
             }
         }

@@ -6,7 +6,7 @@ import json
 import posixpath
 
 from . import worlds
-from .source import ObjectLayer, SourceError, TileLayer
+from .source import TileLayer
 
 TILED_VERSION, FORMAT_VERSION = "1.8.2", "1.8"
 FIRSTGID = 1
@@ -210,5 +210,3 @@ def dumps(doc):
         return json.dumps(value)
     return write(doc, "") + "\n"
 
-
-__all__ = ["compile_source", "dumps", "SourceError", "ObjectLayer", "TileLayer"]

@@ -80,11 +80,10 @@ void label(const components::ComponentPtr& parent, const std::string& text, doub
     back.top = y;
     back.color = components::ColorList{0, 0, 0, 170};
     back.parent = parent;
-    auto box = components::Rectangle::create(back);
+    components::Rectangle::create(back);
     shown->toFront();
     shown->setLeft(x + 3);
     shown->setTop(y + 1);
-    (void)box;
 }
 
 // Marks every object of the map in `marks`, which lies over the map in its coordinates.
