@@ -153,6 +153,8 @@ class _Compiler:
         tile_layers = [layer for layer in source.layers if isinstance(layer, TileLayer)]
         if not tile_layers:
             raise source.error(1, 1, "the source has no tile layer")
+        if not any(layer.name.lower() == "default" for layer in tile_layers):
+            raise source.error(tile_layers[0].line, 1, "the map needs a tile layer named \"default\": its terrain and its entities go there")
         first = tile_layers[0]
         self.size(first.grid, 1 if first.kind == "terrain" else 0, "corner grid" if first.kind == "terrain" else "tile grid")
         self.read_anchors()
