@@ -11,8 +11,9 @@ namespace mapcheck {
 
 namespace {
 
+// Vido Enthusiasts and bosses; "mob-02", the Vegan, is on no side.
 bool isEnemyKind(const std::string& kind) {
-    return kind.starts_with("mob-") || kind.starts_with("boss-") || kind.starts_with("mini-boss-");
+    return (kind.starts_with("mob-") && kind != "mob-02") || kind.starts_with("boss-") || kind.starts_with("mini-boss-");
 }
 
 std::string lower(std::string text) {
