@@ -84,6 +84,12 @@ TEST_F(MapCheckerTest, ALevelThatMakesItsOwnHeroRefusesOneAndStagesNameRealSubse
     EXPECT_EQ(problems, expected);
 }
 
+TEST_F(MapCheckerTest, ARequiredAreaMustBeReachedThoughNoStageNamesIt) {
+    const auto problems = check(R"({"map": "broken.json", "exit": false, "objects": {"area": {"type": "callback.area"}}})");
+    const std::vector<std::string> expected = {"at the start, the hero's start does not reach \"area\""};
+    EXPECT_EQ(problems, expected);
+}
+
 TEST_F(MapCheckerTest, AMapThatMeetsItsTableHasNoProblems) {
     const auto problems = check(R"({
         "map": "broken.json", "exit": false, "enemies": 2, "targetEnemies": 2,

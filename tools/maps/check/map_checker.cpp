@@ -224,14 +224,19 @@ private:
     void reach() {
         if (!start_) return;
         std::vector<ReachStage> stages = req_.reach;
-        if (req_.exit && !targets("callback.exit").empty()) {
-            // The exit must be reachable in the last stage (without stages: as the map begins).
-            if (stages.empty()) stages.push_back({});
-            bool named = false;
+        // The exit and every required area that no stage names must be reachable in the last
+        // stage (without stages: as the map begins).
+        auto mustReach = [&stages](const std::string& target) {
             for (const auto& s : stages)
-                named = named || std::find(s.reach.begin(), s.reach.end(), "callback.exit") != s.reach.end();
-            if (!named) stages.back().reach.push_back("callback.exit");
-        }
+                if (std::find(s.reach.begin(), s.reach.end(), target) != s.reach.end() ||
+                    std::find(s.blocked.begin(), s.blocked.end(), target) != s.blocked.end())
+                    return;
+            if (stages.empty()) stages.push_back({});
+            stages.back().reach.push_back(target);
+        };
+        if (req_.exit && !targets("callback.exit").empty()) mustReach("callback.exit");
+        for (const ObjectRequirement& r : req_.objects)
+            if (r.type.starts_with("callback") && !named(r.name).empty()) mustReach(r.name);
         leapwise::WalkabilityMap& grid = map_.getPathfindingMap();
         const Cells from = cellsOf(map_, *start_);
         if (!grid.isWalkable(from.left, from.top)) problem("puts the hero's start on a cell he cannot walk on");

@@ -34,7 +34,8 @@ struct SubsetRequirement {
 };
 
 // With these subsets shown and hidden, the hero's start reaches the `reach` targets and not the
-// `blocked` ones. A target is an object's map name or type.
+// `blocked` ones. A target is an object's map name or type. Stages apply in order, each on top of
+// the last; the exit and every required area that no stage names must be reached in the last.
 struct ReachStage {
     std::vector<std::string> show, hide;
     std::vector<std::string> reach, blocked;
