@@ -14,7 +14,10 @@
                                         anchor grids where anchors overlap (a point in an area).
     objects NAME [key=value...]         an object layer: one object a line, up to a blank line
 
-The key=value pairs of a layer header are the layer's properties. An object line is
+The key=value pairs of a layer header are the layer's properties (set, subset, visible, ...);
+one tile layer must be named "default": the terrain's collision and the entities are there.
+Property values are text; a typed key carries its suffix as the game reads it (hps[n]=5,
+stayDown[b]=true). An object line is
 
     TYPE[:ENTITY] NAME PLACE [key=value...]
 
@@ -23,8 +26,9 @@ TYPE is the object's type ("entity", "callback.exit", "point", ...); ENTITY, whe
     at A            a point at the centre of anchor A
     in A            the rectangle of anchor A's cells
     path A B ...    a polyline through the centres of the anchors
-    tile NAME at A  a tile object of the legend's tile NAME standing on anchor A
-Values holding spaces are written in double quotes. Every error names file:line:column.
+    tile NAME at A  a tile object of the tile NAME (or legend letter) standing on anchor A
+Values holding spaces are written in double quotes (note="two words"). Every error names
+file:line:column.
 """
 import re
 from dataclasses import dataclass, field
