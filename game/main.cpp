@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
         platform::Runtime runtime(std::move(options));
         // Start-up reads the switches as the debug options screen would have left them.
         for (const auto flag : flags->debugFlags) {
-            Globals::debug.enabled = true;
-            Globals::debug.*flag = true;
+            Globals::debug().enabled = true;
+            Globals::debug().*flag = true;
         }
         startup::Game game(runtime);
         return stepped ? runHeadless(runtime, manualClock, *flags) : runtime.run();

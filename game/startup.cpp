@@ -1,7 +1,5 @@
 #include "startup.h"
 
-#include <chrono>
-
 #include "platform/display/renderer.h"
 
 #include "scripts/components/display_services.h"
@@ -26,6 +24,7 @@
 #include "scripts/utils/log.h"
 #include "scripts/utils/platform.h"
 #include "scripts/utils/random.h"
+#include "scripts/utils/running_game.h"
 #include "scripts/utils/screen.h"
 #include "scripts/utils/uuid.h"
 
@@ -41,31 +40,58 @@ utils::GraphicsUtil::Device graphicsDevice(platform::Runtime& runtime) {
             flags.IS_FIRE_TV, flags.IS_IOS};
 }
 
-std::int64_t systemEpochSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 Globals::UnhandledErrorEvent toGameEvent(const platform::ErrorEvent& event) {
     return {event.name, event.errorMessage, event.stackTrace};
 }
 
+// Callbacks that modules keep reach the services through the running game, so none of them
+// can outlive what it calls: after a reset they find nothing.
+Game::Services* runningServices() { return utils::runningGame().find<Game::Services>(); }
+
+Game::Services& attachServices(platform::Runtime& runtime) {
+    utils::RunningGame& game = utils::runningGame();
+    game.attach(runtime);
+    return game.emplace<Game::Services>(runtime);
+}
+
+// The log's stamp: the platform's millisecond timer while a game runs.
+double gameMilliseconds() {
+    const platform::Runtime* runtime = utils::runningGame().runtime();
+    return runtime ? runtime->milliseconds() : 0;
+}
+
 }  // namespace
 
-Game::Game(platform::Runtime& runtime)
-    : runtime_(runtime), files_(platform::FolderRoots::standard(runtime.resourceRoot())) {
+Game::Services::Services(platform::Runtime& runtime) : files(platform::FolderRoots::standard(runtime.resourceRoot())) {}
+
+Game::Game(platform::Runtime& runtime) try : runtime_(runtime), services_(attachServices(runtime)) {
+    start();
+} catch (...) {
+    // Nothing the failed start made may outlive it.
+    utils::runningGame().reset();
+    throw;
+}
+
+Game::~Game() {
+    runtime_.setUnhandledErrorHandler({});
+    utils::runningGame().reset();
+}
+
+void Game::start() {
+    platform::Runtime& runtime = runtime_;
     // 1. Status bar: the platform shows it in its default style; Screen.top lies below it.
     // 2. String helpers: split, initcap, beginsWith and endsWith are free functions of
     //    scripts/utils/string, usable by every module without installing.
 
     // 3. Log, stamped with the platform's millisecond timer.
     utils::log.setLevel("debug");
-    utils::log.setTimer([&runtime] { return runtime.milliseconds(); });
+    utils::log.setTimer(gameMilliseconds);
 
     // 4. Services, which fix the platform flags and the screen geometry.
     loadServices();
 
     // 5. The frame-rate monitor, on Globals.debug.fpsMonitor alone.
-    if (Globals::debug.fpsMonitor) fpsMonitor_->show();
+    if (Globals::debug().fpsMonitor) services_.fpsMonitor->show();
     // 6. The controller debug display, with Globals.debug.enabled and controllerInput.
     if (Globals::isDebugOn(&Globals::DebugFlags::controllerInput)) {
         ControllerDebug::init({.events = input().events(), .touches = input().touches(),
@@ -73,23 +99,26 @@ Game::Game(platform::Runtime& runtime)
     }
     // 7. The screenshot capturer, with Globals.debug.enabled and screenShots.
     if (Globals::isDebugOn(&Globals::DebugFlags::screenShots)) {
-        ScreenShotCapturer::init({.runtime = runtime, .touches = input().touches(), .files = files_,
+        ScreenShotCapturer::init({.runtime = runtime, .touches = input().touches(), .files = services_.files,
                                   .layer = runtime.stage().top()});
     }
 
     // 8. Error handler.
     Globals::registerErrorHandler(
-        [this](const Globals::UnhandledErrorEvent& event) { return errorReporting_->errorHandler(event); });
+        [](const Globals::UnhandledErrorEvent& event) {
+            Game::Services* services = runningServices();
+            return services && services->errorReporting->errorHandler(event);
+        });
 
     // 9. Analytics, started with the build's key.
-    analytics_->start(services::BuildSettings::get(services::BuildSettings::ANALYTICS_KEY));
+    services_.analytics->start(services::BuildSettings::get(services::BuildSettings::ANALYTICS_KEY));
 
     // 10. Advertisements.
-    ads_->init();
+    services_.ads->init();
 
     // 11. Physics: 100 pixels per metre; the platform's world always steps by the time that has
     //     really passed (time step 0). A level's tile map sets its own scale.
-    physics_.setPixelsPerMetre(PIXELS_PER_METRE);
+    services_.physics.setPixelsPerMetre(PIXELS_PER_METRE);
 
     // 12. Randomness: the one seeding of the shared generator.
     utils::sharedRandom().seed(static_cast<std::uint32_t>(runtime.epochSeconds()));
@@ -106,7 +135,12 @@ Game::Game(platform::Runtime& runtime)
 
     // 16. Game controllers.
     GameController::init({.events = input().events(),
-                          .inputDevices = [this] { return input().inputDevices(); },
+                          .inputDevices =
+                              [] {
+                                  Game::Services* services = runningServices();
+                                  return services ? services->input->input().inputDevices()
+                                                  : std::vector<platform::InputDevice>{};
+                              },
                           .logAnalyticsEvent = {},
                           .overlayHost = &runtime});
 
@@ -114,111 +148,87 @@ Game::Game(platform::Runtime& runtime)
     //     title scene (the system's own back action) and true elsewhere.
     SceneCommon::init({.events = input().events(),
                        .timers = runtime.timers(),
-                       .scenes = scenes_.get(),
+                       .scenes = services_.scenes.get(),
                        .onOrientation = [&runtime](auto listener) { return runtime.onOrientation(std::move(listener)); },
                        .deviceOrientation = runtime.orientation()});
     SceneCommon::addProgramBackHandler();
 
     // 18. First scene, without an effect.
-    scenes_->gotoScene(scenes::SPLASH_SCENE);
-}
-
-Game::~Game() {
-    runtime_.setUnhandledErrorHandler({});
-    SceneCommon::clearAllBackHandlers();
-    Globals::registerErrorHandler({});
-    services::AnalyticsService::connect({});
-    services::SoundService::setCurrent(nullptr);
-    services::AdsService::setCurrent(nullptr);
-    serviceUpdates_.reset();
-    fpsMonitor_.reset();
-    errorReporting_.reset();
-    http_.reset();
-    ads_.reset();
-    scenes_.reset();
-    services::endGameEquipment();
-    ControllerDebug::destroy();
-    ScreenShotCapturer::destroy();
-    GameController::reset();
-    components::services::setTouchDispatcher(nullptr);
-    controls::FocusManager::setKeyEvents(nullptr);
-    controls::KeyEvents::connect(nullptr);
-    utils::FileUtil::setFiles(nullptr);
-    // Nothing may keep reading the runtime once it is gone.
-    utils::UUID::setEpochSeconds(systemEpochSeconds);
-    utils::Documents::setEpochSeconds(systemEpochSeconds);
-    utils::log.setTimer([start = std::chrono::steady_clock::now()] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    });
+    services_.scenes->gotoScene(scenes::SPLASH_SCENE);
 }
 
 void Game::loadServices() {
     platform::Runtime& runtime = runtime_;
     const platform::SystemInfo& info = runtime.systemInfo();
     // The input system first: the dialogs and the ad card below take keys before the game.
-    input_ = std::make_unique<platform::RuntimeInput>(runtime);
-    dialogs_ = std::make_unique<platform::Dialogs>(runtime, input_->input().events());
+    services_.input = std::make_unique<platform::RuntimeInput>(runtime);
+    services_.dialogs = std::make_unique<platform::Dialogs>(runtime, services_.input->input().events());
 
     // The advertisement service.
-    interstitials_ = std::make_unique<platform::HouseInterstitials>(runtime, input_->input().events());
-    banner_ = std::make_unique<platform::HouseBanner>(runtime);
-    ads_ = std::make_unique<services::AdsService>(*interstitials_, banner_.get(), info.appVersion);
-    services::AdsService::setCurrent(ads_.get());
+    services_.interstitials = std::make_unique<platform::HouseInterstitials>(runtime, services_.input->input().events());
+    services_.banner = std::make_unique<platform::HouseBanner>(runtime);
+    services_.ads = std::make_unique<services::AdsService>(*services_.interstitials, services_.banner.get(), info.appVersion);
+    services::AdsService::setCurrent(services_.ads.get());
 
     // The platform's analytics service, which the game's analytics service sends through.
-    analytics_ = std::make_unique<platform::Analytics>(files_, runtime.clock());
+    services_.analytics = std::make_unique<platform::Analytics>(services_.files, runtime.clock());
 
     // HTTP, polled by the frame loop, and the error reporting service that posts through it;
     // the game controller layer starts listening in step 16.
-    httpClient_ = std::make_unique<platform::Http>(files_);
-    http_ = std::make_unique<utils::Http>(*httpClient_, runtime.timers(), files_, [&runtime] { return runtime.epochSeconds(); });
+    services_.httpClient = std::make_unique<platform::Http>(services_.files);
+    services_.http = std::make_unique<utils::Http>(*services_.httpClient, runtime.timers(), services_.files, [&runtime] { return runtime.epochSeconds(); });
     // Globals need no loading: their switches start off. The physics world is a member.
     components::services::setTouchDispatcher(&input().touches());
     controls::FocusManager::setKeyEvents(&input().events());
     controls::KeyEvents::connect(&input().events());
-    scenes_ = std::make_unique<platform::SceneManager>(runtime.stage().scenes(), runtime.transitions(),
+    services_.scenes = std::make_unique<platform::SceneManager>(runtime.stage().scenes(), runtime.transitions(),
                                                        runtime.screen().contentWidth, runtime.screen().contentHeight);
     registerScenes();
 
     // System services.
     utils::Platform::init({info.platformName, info.storeTarget, info.model, info.environment});
     utils::EngineInfo::init(info.build);
-    utils::FileUtil::setFiles(&files_);
+    utils::FileUtil::setFiles(&services_.files);
     utils::Documents::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
     // Before any document is read: an interrupted write or purchase is cleaned up or finished;
     // so are the downloads that an earlier run left half written.
     utils::Documents::recover();
-    files_.removeLeftoverTemporaries(platform::Folder::temporary);
+    services_.files.removeLeftoverTemporaries(platform::Folder::temporary);
     utils::UUID::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
     utils::GraphicsUtil::init(runtime.resources(), graphicsDevice(runtime));
-    screenUpdates_ = utils::Screen::attach(runtime);
+    services_.screenUpdates = utils::Screen::attach(runtime);
 
     // Services that read the platform flags and the documents: analytics, sound, debug tools.
-    services::AnalyticsService::connect({analytics_.get(), [this] { return scenes_->currentSceneName(); },
+    services::AnalyticsService::connect({services_.analytics.get(), [] {
+                                             Game::Services* services = runningServices();
+                                             return services ? services->scenes->currentSceneName() : std::string();
+                                         },
                                          [&runtime] { return static_cast<double>(runtime.renderer().textureMemoryBytes()); },
                                          {}});
-    audio_ = std::make_unique<platform::Audio>();
-    if (!audio_->available()) utils::log.warn("Sound is off: " + audio_->unavailableReason());
-    sound_ = std::make_unique<services::SoundService>(*audio_, files_);
-    services::SoundService::setCurrent(sound_.get());
-    fpsMonitor_ = std::make_unique<utils::FpsMonitor>(runtime);
-    errorReporting_ = std::make_unique<services::ErrorReportingService>(services::ErrorReportingService::Connection{
-        *http_, dialogs_->alerts, *scenes_, info,
+    services_.audio = std::make_unique<platform::Audio>();
+    if (!services_.audio->available()) utils::log.warn("Sound is off: " + services_.audio->unavailableReason());
+    services_.sound = std::make_unique<services::SoundService>(*services_.audio, services_.files);
+    services::SoundService::setCurrent(services_.sound.get());
+    services_.fpsMonitor = std::make_unique<utils::FpsMonitor>(runtime);
+    services_.errorReporting = std::make_unique<services::ErrorReportingService>(services::ErrorReportingService::Connection{
+        *services_.http, services_.dialogs->alerts, *services_.scenes, info,
         services::BuildSettings::get(services::BuildSettings::ERROR_REPORT_SERVER), false, &runtime.clock()});
-    serviceUpdates_ = runtime.onFrame([this](const platform::FrameEvent&) {
-        httpClient_->update();
-        audio_->update();
+    // The services hold these subscriptions, so the callbacks end with what they call.
+    Services& s = services_;
+    s.serviceUpdates = runtime.onFrame([&s](const platform::FrameEvent&) {
+        s.httpClient->update();
+        s.audio->update();
     });
-    sceneResizes_ = runtime.onOrientation([this](platform::Orientation) {
-        const platform::ScreenMetrics s = runtime_.screen();
-        scenes_->setContentSize(s.contentWidth, s.contentHeight);
+    s.sceneResizes = runtime.onOrientation([&s, &runtime](platform::Orientation) {
+        const platform::ScreenMetrics screen = runtime.screen();
+        s.scenes->setContentSize(screen.contentWidth, screen.contentHeight);
     });
 }
 
 void Game::registerScenes() {
     const platform::SystemInfo& system = runtime_.systemInfo();
-    scenes_->registerScene(scenes::SPLASH_SCENE, [] { return std::make_unique<scenes::SplashScene>(); });
-    scenes_->registerScene(scenes::TITLE_SCENE, [&system] { return std::make_unique<scenes::TitleScene>(system); });
+    services_.scenes->registerScene(scenes::SPLASH_SCENE, [] { return std::make_unique<scenes::SplashScene>(); });
+    services_.scenes->registerScene(scenes::TITLE_SCENE, [&system] { return std::make_unique<scenes::TitleScene>(system); });
     // The title's targets that are not built yet share one stand-in that says so.
     const struct {
         const char* scene;
@@ -228,7 +238,7 @@ void Game::registerScenes() {
                       {scenes::STATS_SCENE, "Statistics"}};
     for (const auto& screen : comingSoon) {
         const std::string heading = screen.heading;
-        scenes_->registerScene(screen.scene, [heading] { return std::make_unique<scenes::ComingSoonScene>(heading); });
+        services_.scenes->registerScene(screen.scene, [heading] { return std::make_unique<scenes::ComingSoonScene>(heading); });
     }
 }
 

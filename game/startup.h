@@ -1,7 +1,8 @@
 #pragma once
 // The start-up sequence: installs the shared helpers, connects the platform's services, starts
-// the menus at the splash scene. Its steps run once, in a fixed order; what they set up lives as
-// long as the Game, which must end before its runtime.
+// the menus at the splash scene. Its steps run once, in a fixed order. What they build is held
+// by the running game (utils::runningGame()) with every module's state; the Game's end resets
+// it as a whole, so the Game must end before its runtime.
 #include <memory>
 
 #include "platform/ads/house_banner.h"
@@ -30,42 +31,52 @@ class Game {
 public:
     // Runs the whole sequence, ending with the splash scene.
     explicit Game(platform::Runtime& runtime);
+    // Resets the running game: the services and every module's state end, newest first.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    platform::SceneManager& scenes() { return *scenes_; }
-    platform::InputSystem& input() { return input_->input(); }
-    const platform::Files& files() const { return files_; }
-    platform::PhysicsWorld& physics() { return physics_; }
-    services::SoundService& sound() { return *sound_; }
-    utils::Http& http() { return *http_; }
-    services::AdsService& ads() { return *ads_; }
-    platform::Dialogs& dialogs() { return *dialogs_; }
-    utils::FpsMonitor& fpsMonitor() { return *fpsMonitor_; }
+    platform::SceneManager& scenes() { return *services_.scenes; }
+    platform::InputSystem& input() { return services_.input->input(); }
+    const platform::Files& files() const { return services_.files; }
+    platform::PhysicsWorld& physics() { return services_.physics; }
+    services::SoundService& sound() { return *services_.sound; }
+    utils::Http& http() { return *services_.http; }
+    services::AdsService& ads() { return *services_.ads; }
+    platform::Dialogs& dialogs() { return *services_.dialogs; }
+    utils::FpsMonitor& fpsMonitor() { return *services_.fpsMonitor; }
+
+    // What start-up builds, in the order it builds it (and ends it backwards): module state of
+    // the running game like any other.
+    struct Services {
+        explicit Services(platform::Runtime& runtime);
+
+        platform::Files files;
+        std::unique_ptr<platform::Analytics> analytics;
+        platform::PhysicsWorld physics;
+        std::unique_ptr<platform::SceneManager> scenes;
+        std::unique_ptr<platform::RuntimeInput> input;
+        std::unique_ptr<platform::Dialogs> dialogs;
+        std::unique_ptr<platform::HouseInterstitials> interstitials;
+        std::unique_ptr<platform::HouseBanner> banner;
+        std::unique_ptr<services::AdsService> ads;
+        std::unique_ptr<platform::Audio> audio;
+        std::unique_ptr<services::SoundService> sound;
+        std::unique_ptr<platform::Http> httpClient;
+        std::unique_ptr<utils::Http> http;
+        std::unique_ptr<services::ErrorReportingService> errorReporting;
+        std::unique_ptr<utils::FpsMonitor> fpsMonitor;
+        platform::Subscription serviceUpdates;
+        platform::Subscription screenUpdates, sceneResizes;
+    };
 
 private:
+    void start();
     void loadServices();
     void registerScenes();
 
     platform::Runtime& runtime_;
-    platform::Files files_;
-    std::unique_ptr<platform::Analytics> analytics_;
-    platform::PhysicsWorld physics_;
-    std::unique_ptr<platform::SceneManager> scenes_;
-    std::unique_ptr<platform::RuntimeInput> input_;
-    std::unique_ptr<platform::Dialogs> dialogs_;
-    std::unique_ptr<platform::HouseInterstitials> interstitials_;
-    std::unique_ptr<platform::HouseBanner> banner_;
-    std::unique_ptr<services::AdsService> ads_;
-    std::unique_ptr<platform::Audio> audio_;
-    std::unique_ptr<services::SoundService> sound_;
-    std::unique_ptr<platform::Http> httpClient_;
-    std::unique_ptr<utils::Http> http_;
-    std::unique_ptr<services::ErrorReportingService> errorReporting_;
-    std::unique_ptr<utils::FpsMonitor> fpsMonitor_;
-    platform::Subscription serviceUpdates_;
-    platform::Subscription screenUpdates_, sceneResizes_;
+    Services& services_;
 };
 
 }  // namespace startup

@@ -3,21 +3,31 @@
 #include <utility>
 
 #include "scripts/utils/log.h"
+#include "scripts/utils/running_game.h"
 
 namespace Globals {
 
 namespace {
 
-ErrorHandler& registeredHandler() {
-    static ErrorHandler handler;
-    return handler;
-}
+struct State {
+    DebugFlags debug;
+    bool dev = false;
+    ErrorHandler handler;
+};
+
+State& state() { return utils::runningGame().state<State>(); }
+
+ErrorHandler& registeredHandler() { return state().handler; }
 
 }  // namespace
 
+DebugFlags& debug() { return state().debug; }
+
+bool& dev() { return state().dev; }
+
 bool isDebugOn(bool DebugFlags::*flag) {
-    if (flag == &DebugFlags::fpsMonitor) return debug.fpsMonitor;
-    return debug.enabled && debug.*flag;
+    if (flag == &DebugFlags::fpsMonitor) return debug().fpsMonitor;
+    return debug().enabled && debug().*flag;
 }
 
 void registerErrorHandler(ErrorHandler errorHandler) { registeredHandler() = std::move(errorHandler); }

@@ -26,9 +26,9 @@ struct DebugFlags {
 };
 
 // Read where a flag acts, so a change takes effect at the next reading.
-inline DebugFlags debug;
+DebugFlags& debug();
 // Developer build: fixed for the run by start-up, off in release builds.
-inline bool dev = false;
+bool& dev();
 
 // Whether a debug flag acts now: fpsMonitor on its own, every other flag only with `enabled`.
 bool isDebugOn(bool DebugFlags::*flag);

@@ -3,6 +3,7 @@
 #include "platform/display/draw_context.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <utility>
 
@@ -17,6 +18,16 @@ const char* touchPhaseName(TouchPhase phase) {
     }
     return "cancelled";
 }
+
+namespace {
+
+std::atomic<std::size_t> liveObjects{0};
+
+}  // namespace
+
+DisplayObject::DisplayObject() { ++liveObjects; }
+DisplayObject::~DisplayObject() { --liveObjects; }
+std::size_t DisplayObject::liveCount() { return liveObjects; }
 
 void DisplayObject::setX(double v) {
     x_ = v;

@@ -42,10 +42,14 @@ public:
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
-    DisplayObject() = default;
+    DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
-    virtual ~DisplayObject() = default;
+    virtual ~DisplayObject();
+
+    // Display objects alive in the process, on the display or not: a screen that is left and
+    // purged must bring it back to where it was.
+    static std::size_t liveCount();
 
     // A short name of the kind of object, for debugging and tests ("rect", "group", ...).
     virtual const char* kind() const = 0;

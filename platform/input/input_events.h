@@ -37,6 +37,8 @@ public:
 
     [[nodiscard]] Subscription addKeyListener(KeyListener listener);
     [[nodiscard]] Subscription addAxisListener(AxisListener listener);
+    std::size_t keyListenerCount() const { return keyListeners_.size(); }
+    std::size_t axisListenerCount() const { return axisListeners_.size(); }
 
     // Offers the event to the key listeners; true when one handled it. An "up" of the back key
     // that nobody handled then runs the system back action.

@@ -289,6 +289,10 @@ Subscription Runtime::onResume(std::function<void()> listener) {
     return impl_->resumeSignal.add(impl_->guardedListener<>("resume listener", std::move(listener)));
 }
 void Runtime::post(std::function<void()> event) { impl_->posted.push_back(std::move(event)); }
+std::size_t Runtime::listenerCount() const {
+    return impl_->frameSignal.size() + impl_->orientationSignal.size() + impl_->suspendSignal.size() +
+           impl_->resumeSignal.size();
+}
 
 void Runtime::setUnhandledErrorHandler(UnhandledErrorHandler handler) { impl_->errorHandler = std::move(handler); }
 

@@ -98,6 +98,8 @@ public:
     // Runs `event` as a later loop event: after this frame's transitions, or next frame's when
     // posted from a posted event.
     void post(std::function<void()> event);
+    // Listeners registered now: frame, orientation, suspend and resume listeners together.
+    std::size_t listenerCount() const;
 
     // The one listener of unhandled errors; a later call replaces it.
     void setUnhandledErrorHandler(UnhandledErrorHandler handler);

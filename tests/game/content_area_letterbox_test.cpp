@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "config.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ harness::HarnessOptions deviceOptions(int shortSide, int longSide) {
 TEST(ContentAreaLetterbox, ExamplesShowLandscapeAndLetterboxIntoAnyWindow) {
     for (const auto& c : CASES) {
         SCOPED_TRACE(testing::Message() << c.shortSide << "x" << c.longSide);
-        harness::Harness h(deviceOptions(c.shortSide, c.longSide));
+        harness::GameHarness h(deviceOptions(c.shortSide, c.longSide));
         const platform::ContentSize area = h.runtime().contentArea();
         EXPECT_DOUBLE_EQ(area.width, c.contentWidth);
         EXPECT_NEAR(area.height, c.contentHeight, 1e-9);

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "config.h"
+#include "game/startup_fixture.h"
 #include "platform/files/test_folder.h"
 #include "scripts/controls/joystick_config.h"
 #include "scripts/services/game_equipment.h"
@@ -37,25 +38,9 @@ std::string contentOf(const fs::path& file) {
 
 void writeText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
-class StartupDocuments : public testing::Test {
+class StartupDocuments : public StartupFixture {
 protected:
-    void SetUp() override {
-        ::setenv("HOGS_DOCUMENTS_ROOT", documents.path().c_str(), 1);
-        utils::log.setWriter([](std::string_view) {});
-    }
-    void TearDown() override {
-        ::unsetenv("HOGS_DOCUMENTS_ROOT");
-        utils::log.setWriter(utils::Log::standardOutput());
-    }
-    static harness::HarnessOptions desktop() {
-        harness::HarnessOptions options;
-        options.identity = platform::SystemInfo::profileNamed("desktop");
-        options.contentArea = [](double s, double l) {
-            const config::ContentArea a = config::contentArea(s, l);
-            return platform::ContentSize{a.width, a.height};
-        };
-        return options;
-    }
+    static harness::HarnessOptions desktop() { return device("desktop"); }
     // Starts the game and plays through the splash (which builds the equipment) to the title.
     void startAndReachTheTitle(harness::Harness& h, startup::Game& game) {
         (void)h;
@@ -72,7 +57,6 @@ protected:
     }
     fs::path at(const std::string& document) const { return documents.path() / document; }
 
-    platform::testing::TempFolder documents;
     utils::EventBus bus_;
 };
 

@@ -9,40 +9,21 @@
 #include <fstream>
 
 #include "config.h"
+#include "game/startup_fixture.h"
 #include "platform/files/test_folder.h"
 #include "scripts/services/game_equipment.h"
 #include "scripts/services/settings.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/platform.h"
 #include "scripts/utils/screen.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace {
 
-class Startup : public testing::Test {
-protected:
-    void SetUp() override {
-        ::setenv("HOGS_DOCUMENTS_ROOT", documents.path().c_str(), 1);
-        utils::log.setWriter([](std::string_view) {});
-    }
-    void TearDown() override {
-        ::unsetenv("HOGS_DOCUMENTS_ROOT");
-        utils::log.setWriter(utils::Log::standardOutput());
-    }
-    static harness::HarnessOptions device(const char* profile) {
-        harness::HarnessOptions options;
-        options.identity = platform::SystemInfo::profileNamed(profile);
-        options.contentArea = [](double s, double l) {
-            const config::ContentArea a = config::contentArea(s, l);
-            return platform::ContentSize{a.width, a.height};
-        };
-        return options;
-    }
-    platform::testing::TempFolder documents;
-};
+using Startup = StartupFixture;
 
 TEST_F(Startup, GoesToTheSplashThenByItselfToTheTitle) {
-    harness::Harness h(device("desktop"));
+    harness::GameHarness h(device("desktop"));
     startup::Game game(h.runtime());
     EXPECT_EQ(game.scenes().currentSceneName(), "scripts.scenes.splash");
     EXPECT_TRUE(utils::Platform::flags().IS_SIMULATOR);
@@ -54,7 +35,7 @@ TEST_F(Startup, GoesToTheSplashThenByItselfToTheTitle) {
 }
 
 TEST_F(Startup, TheSplashBuildsTheEquipmentRecordsOnceForTheWholeGame) {
-    harness::Harness h(device("desktop"));
+    harness::GameHarness h(device("desktop"));
     {
         startup::Game game(h.runtime());
         EXPECT_TRUE(std::filesystem::exists(documents.path() / "equipment.json"));
@@ -69,7 +50,7 @@ TEST_F(Startup, TheSplashBuildsTheEquipmentRecordsOnceForTheWholeGame) {
 }
 
 TEST_F(Startup, PlatformFlagsComeFromTheIdentity) {
-    harness::Harness h(device("fire-tv"));
+    harness::GameHarness h(device("fire-tv"));
     startup::Game game(h.runtime());
     EXPECT_TRUE(utils::Platform::flags().IS_FIRE_TV);
     EXPECT_TRUE(utils::Platform::flags().IS_AMAZON);
@@ -78,18 +59,18 @@ TEST_F(Startup, PlatformFlagsComeFromTheIdentity) {
 
 TEST_F(Startup, SettingSavedInOneRunIsReadInTheNext) {
     {
-        harness::Harness h(device("desktop"));
+        harness::GameHarness h(device("desktop"));
         startup::Game game(h.runtime());
         services::SettingsService::save(services::SettingsService::Setting::LOCK_ON, false);
     }
-    harness::Harness h(device("desktop"));
+    harness::GameHarness h(device("desktop"));
     startup::Game game(h.runtime());
     EXPECT_FALSE(services::SettingsService::get(services::SettingsService::Setting::LOCK_ON, true));
 }
 
 TEST_F(Startup, GarbledSettingsAreSurvivedAndKeptAside) {
     std::ofstream(documents.path() / "settings.json") << "{\"lockOn\": fal";
-    harness::Harness h(device("desktop"));
+    harness::GameHarness h(device("desktop"));
     startup::Game game(h.runtime());
     h.step(125);  // the splash lasts about 3950 ms
     EXPECT_EQ(game.scenes().currentSceneName(), "scripts.scenes.title");

@@ -5,13 +5,14 @@
 
 #include "platform/runtime/runtime.h"
 #include "scripts/utils/fonts.h"
+#include "scripts/utils/running_game.h"
 
 namespace components::services {
 
 namespace {
 
 platform::Runtime& runtime() {
-    platform::Runtime* current = platform::Runtime::current();
+    platform::Runtime* current = utils::runningGame().runtime();
     if (!current) throw std::logic_error("The display toolkit needs a running platform runtime.");
     return *current;
 }
@@ -20,7 +21,14 @@ bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-platform::TouchDispatcher* touchDispatcher = nullptr;
+struct State {
+    platform::TouchDispatcher* touchDispatcher = nullptr;
+    // Made again when a new runtime brings another resource root.
+    std::string root;
+    std::optional<platform::Files> files;
+};
+
+State& state() { return utils::runningGame().state<State>(); }
 
 }  // namespace
 
@@ -31,25 +39,24 @@ platform::Timers& timers() { return runtime().timers(); }
 const platform::Clock& clock() { return runtime().clock(); }
 
 const platform::Files& files() {
-    // Made again when a new runtime brings another resource root.
-    static std::string root;
-    static std::optional<platform::Files> files;
-    if (!files || root != runtime().resourceRoot()) {
-        root = runtime().resourceRoot();
-        files.emplace(platform::FolderRoots::standard(root));
+    State& s = state();
+    if (!s.files || s.root != runtime().resourceRoot()) {
+        s.root = runtime().resourceRoot();
+        s.files.emplace(platform::FolderRoots::standard(s.root));
     }
-    return *files;
+    return *s.files;
 }
 
-void setTouchDispatcher(platform::TouchDispatcher* dispatcher) { touchDispatcher = dispatcher; }
+void setTouchDispatcher(platform::TouchDispatcher* dispatcher) { state().touchDispatcher = dispatcher; }
 
 platform::TouchDispatcher& touches() {
-    if (!touchDispatcher) throw std::logic_error("The display toolkit needs the game's touch dispatcher.");
-    return *touchDispatcher;
+    platform::TouchDispatcher* dispatcher = state().touchDispatcher;
+    if (!dispatcher) throw std::logic_error("The display toolkit needs the game's touch dispatcher.");
+    return *dispatcher;
 }
 
 platform::Stage* stage() {
-    platform::Runtime* current = platform::Runtime::current();
+    platform::Runtime* current = utils::runningGame().runtime();
     return current ? &current->stage() : nullptr;
 }
 

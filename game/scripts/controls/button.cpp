@@ -5,15 +5,17 @@
 #include "scripts/services/sound.h"
 #include "scripts/utils/fonts.h"
 #include "scripts/controls/focus_outline.h"
+#include "scripts/utils/running_game.h"
 
 namespace controls {
 
 namespace {
 
-SoundPlayer& soundPlayer() {
-    static SoundPlayer player;
-    return player;
-}
+struct State {
+    SoundPlayer player;
+};
+
+SoundPlayer& soundPlayer() { return utils::runningGame().state<State>().player; }
 
 const components::ColorList LABEL_COLOR{255, 255, 255};
 constexpr double LABEL_FONT_SIZE = 14;

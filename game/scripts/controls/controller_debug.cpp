@@ -10,6 +10,7 @@
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
 #include "scripts/controls/game_controller.h"
+#include "scripts/utils/running_game.h"
 
 namespace ControllerDebug {
 
@@ -68,10 +69,7 @@ struct State {
     platform::Point dragOffset;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return utils::runningGame().state<State>(); }
 
 void sendKey(const char* key) {
     if (!state().services) return;

@@ -10,6 +10,7 @@
 #include "scripts/components/scroll_layout.h"
 #include "scripts/utils/platform.h"
 #include "scripts/utils/uuid.h"
+#include "scripts/utils/running_game.h"
 
 namespace controls {
 
@@ -26,17 +27,18 @@ const char* focusEventTypeName(FocusEventType type) {
 
 namespace {
 
-platform::InputEvents*& keyEvents() {
-    static platform::InputEvents* events = nullptr;
-    return events;
-}
+struct State {
+    platform::InputEvents* keyEvents = nullptr;
+    // Weak, so a marked row that goes away is simply forgotten (owner_less keeps expired entries
+    // distinct from any later object).
+    std::set<std::weak_ptr<components::ComponentAPI>, std::owner_less<>> scrollParents;
+};
 
-// Weak, so a marked row that goes away is simply forgotten (owner_less keeps expired entries
-// distinct from any later object).
-std::set<std::weak_ptr<components::ComponentAPI>, std::owner_less<>>& scrollParents() {
-    static std::set<std::weak_ptr<components::ComponentAPI>, std::owner_less<>> marked;
-    return marked;
-}
+State& state() { return utils::runningGame().state<State>(); }
+
+platform::InputEvents*& keyEvents() { return state().keyEvents; }
+
+std::set<std::weak_ptr<components::ComponentAPI>, std::owner_less<>>& scrollParents() { return state().scrollParents; }
 
 // A layout equipped with the focus protocol by a screen.
 class ProtocolEntry : public Focusable {

@@ -14,6 +14,7 @@
 #include "scripts/utils/log.h"
 #include "scripts/utils/number.h"
 #include "scripts/utils/platform.h"
+#include "scripts/utils/running_game.h"
 
 namespace GameController {
 
@@ -81,13 +82,10 @@ struct State {
     std::string dispatchingKey;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return utils::runningGame().state<State>(); }
 
-bool debugFlagsOn() { return Globals::debug.enabled && Globals::debug.controllerInput; }
-bool debugOutputOn() { return Globals::debug.enabled && Globals::debug.controllerOutput; }
+bool debugFlagsOn() { return Globals::debug().enabled && Globals::debug().controllerInput; }
+bool debugOutputOn() { return Globals::debug().enabled && Globals::debug().controllerOutput; }
 bool isAndroid() { return utils::Platform::flags().IS_ANDROID; }
 
 void showDebugMessage(const std::string& message) {
@@ -409,6 +407,12 @@ std::optional<std::string> getButtonImage(EventType type) {
 const std::string& dispatchingKey() { return state().dispatchingKey; }
 
 const std::map<std::string, std::string>& connectedControllers() { return state().connectedControllers; }
+
+std::size_t listenerCount() {
+    std::size_t n = 0;
+    for (const auto& list : state().listenersByType) n += list.size();
+    return n;
+}
 
 int connectedControllersCount() { return static_cast<int>(state().connectedControllers.size()); }
 

@@ -165,6 +165,8 @@ const std::string& dispatchingKey();
 // Read-only views for diagnostics and tests.
 const std::map<std::string, std::string>& connectedControllers();
 int connectedControllersCount();
+// Listeners registered now, counted once per event type they hear.
+std::size_t listenerCount();
 std::optional<AxisRecord> axisRecord(const std::string& descriptor);
 // Whether the layer hears the platform's events now.
 bool isListening();

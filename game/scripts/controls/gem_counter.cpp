@@ -55,8 +55,7 @@ GemCounter::GemCounter(const GemCounterParams& params)
       x_(params.x),
       top_(params.top),
       y_(params.y),
-      timers_(std::make_unique<platform::TimerScope>(components::services::timers())),
-      transitions_(std::make_unique<platform::TransitionScope>(components::services::transitions())) {}
+      scope_(std::make_unique<components::Scope>()) {}
 
 GemCounter::~GemCounter() {
     for (const auto& image : flying_) image->remove();
@@ -149,7 +148,7 @@ void GemCounter::addGems(const AddGemsParams& params) {
             }
             inFlight_ += value;
             const double x = params.x, y = params.y;
-            timers_->performWithDelay(FLIGHT_START_INTERVAL * k++, [weak, value, x, y, size, onArrival](const platform::TimerEvent&) {
+            scope_->performWithDelay(FLIGHT_START_INTERVAL * k++, [weak, value, x, y, size, onArrival](const platform::TimerEvent&) {
                 if (const auto self = weak.lock()) self->fly(value, x, y, size, onArrival);
             });
         }
@@ -188,7 +187,7 @@ void GemCounter::fly(int value, double x, double y, double size, std::function<v
         };
         image->setAlpha(0.5);
         flying_.push_back(image);
-        transitions_->to(image->display.primaryObject, intoIcon);
+        scope_->to(image->display.primaryObject, intoIcon);
     }
 }
 
@@ -196,8 +195,7 @@ void GemCounter::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     suspendListener_.reset();
-    timers_->cancelAll();
-    transitions_->cancelAll();
+    scope_->end();
     for (const auto& image : flying_) image->remove();
     flying_.clear();
     // Gems already given but still on their way count, so a reward is never lost to a quick exit.

@@ -11,11 +11,10 @@
 
 #include "platform/core/signal.h"
 #include "platform/runtime/runtime.h"
-#include "platform/timer/timers.h"
-#include "platform/transition/transitions.h"
 #include "scripts/components/absolute_layout.h"
 #include "scripts/components/composite.h"
 #include "scripts/components/image.h"
+#include "scripts/components/scope.h"
 #include "scripts/components/text.h"
 #include "scripts/services/equipment.h"
 
@@ -108,8 +107,8 @@ private:
     std::vector<std::shared_ptr<components::Image>> flying_;
     bool destroyed_ = false;
     platform::Subscription suspendListener_;
-    std::unique_ptr<platform::TimerScope> timers_;
-    std::unique_ptr<platform::TransitionScope> transitions_;
+    // The flights' timers and transitions.
+    std::unique_ptr<components::Scope> scope_;
 };
 
 using GemCounterPtr = std::shared_ptr<GemCounter>;

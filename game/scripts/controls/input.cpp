@@ -20,6 +20,7 @@
 #include "scripts/utils/geometry.h"
 #include "scripts/utils/platform.h"
 #include "scripts/utils/screen.h"
+#include "scripts/utils/running_game.h"
 
 namespace InputControl {
 
@@ -49,10 +50,7 @@ struct State {
     std::set<int> firingTouches;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return utils::runningGame().state<State>(); }
 
 void deliver(InputType type, Payload payload = std::nullopt) {
     State& s = state();

@@ -10,6 +10,7 @@
 #include "platform/timer/timers.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/screen.h"
+#include "scripts/utils/running_game.h"
 
 namespace ScreenShotCapturer {
 
@@ -25,10 +26,7 @@ struct State {
     int captured = 0;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return utils::runningGame().state<State>(); }
 
 // The platform saves the last drawn frame, which the box has been out of since the series began.
 void captureOne() {

@@ -9,15 +9,20 @@
 #include "scripts/components/text.h"
 #include "scripts/utils/screen.h"
 #include "scripts/utils/text.h"
+#include "scripts/utils/running_game.h"
 
 namespace controls::Toast {
 
 namespace {
 
-std::vector<std::weak_ptr<components::AbsoluteLayout>>& liveToasts() {
-    static std::vector<std::weak_ptr<components::AbsoluteLayout>> toasts;
-    return toasts;
-}
+struct State {
+    std::vector<std::weak_ptr<components::AbsoluteLayout>> toasts;
+    std::optional<double> maxWidth;  // fixed by the screen of the first toast
+};
+
+State& state() { return utils::runningGame().state<State>(); }
+
+std::vector<std::weak_ptr<components::AbsoluteLayout>>& liveToasts() { return state().toasts; }
 
 std::optional<double> number(const utils::Value& record, const char* key) {
     const auto it = record.find(key);
@@ -28,8 +33,9 @@ std::optional<double> number(const utils::Value& record, const char* key) {
 }  // namespace
 
 double maxWidth() {
-    static const double width = utils::Screen::width() - 2 * HORIZONTAL_MARGIN;
-    return width;
+    std::optional<double>& width = state().maxWidth;
+    if (!width) width = utils::Screen::width() - 2 * HORIZONTAL_MARGIN;
+    return *width;
 }
 
 void show(const std::string& message, double displayTime) { show(ToastOptions{.message = message}, displayTime); }

@@ -10,6 +10,7 @@
 #include "scripts/utils/platform.h"
 #include "scripts/utils/screen.h"
 #include "scripts/utils/uuid.h"
+#include "scripts/utils/running_game.h"
 
 namespace SceneCommon {
 
@@ -17,18 +18,17 @@ namespace {
 
 struct State {
     std::unique_ptr<Services> services;
-    std::vector<BackHandlePtr> backHandles;
+    // Live handlers, oldest first; their owners hold them.
+    std::vector<std::weak_ptr<BackHandle>> backHandles;
     // Handlers whose key listener hears keys, oldest first.
-    std::vector<BackHandlePtr> keyListening;
+    std::vector<std::weak_ptr<BackHandle>> keyListening;
+    BackHandlePtr programHandle;
     platform::Subscription backKey;
     std::optional<platform::Orientation> lastValidOrientationType;
     std::map<const platform::Scene*, platform::Subscription> orientationHandlers;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return utils::runningGame().state<State>(); }
 
 std::optional<std::string> backKeyName() {
     const auto& flags = utils::Platform::flags();
@@ -41,16 +41,35 @@ std::optional<std::string> backKeyName() {
 // share one listener that offers it to each of them: the program-wide handler, which takes it
 // on every screen but the title, then does not hide it from the screen's own handler.
 bool offerBackKey(const platform::KeyEvent& event) {
-    const std::vector<BackHandlePtr> listening = state().keyListening;
+    const std::vector<std::weak_ptr<BackHandle>> listening = state().keyListening;
     bool handled = false;
-    for (const BackHandlePtr& handle : listening) {
-        if (!handle->keyListening) continue;  // removed meanwhile
+    for (const std::weak_ptr<BackHandle>& weak : listening) {
+        const BackHandlePtr handle = weak.lock();
+        if (!handle || !handle->keyListening) continue;  // removed meanwhile
         handled = handle->keyListener(event) || handled;
     }
     return handled;
 }
 
+// Stops a handler from hearing anything; its owner may still hold it.
+void end(BackHandle& handle) {
+    State& s = state();
+    if (handle.gameControllerId) GameController::unregisterId(*handle.gameControllerId);
+    handle.gameControllerId.reset();
+    if (handle.registrationTimer && s.services) s.services->timers.cancel(handle.registrationTimer);
+    handle.registrationTimer = {};
+    handle.keyListening = false;
+    const auto endedOrThis = [&handle](const std::weak_ptr<BackHandle>& weak) {
+        const BackHandlePtr live = weak.lock();
+        return !live || live.get() == &handle;
+    };
+    std::erase_if(s.backHandles, endedOrThis);
+    std::erase_if(s.keyListening, endedOrThis);
+}
+
 }  // namespace
+
+BackHandle::~BackHandle() { end(*this); }
 
 void init(Services services) {
     clearAllBackHandlers();
@@ -91,7 +110,7 @@ BackHandlePtr addBackHandler(BackAction onBack) {
             if (!self) return;
             self->registrationTimer = {};
             self->keyListening = true;
-            state().keyListening.push_back(self);
+            state().keyListening.push_back(weak);
         });
     }
 
@@ -100,29 +119,27 @@ BackHandlePtr addBackHandler(BackAction onBack) {
 }
 
 void removeBackHandler(const BackHandlePtr& backHandle) {
-    if (!backHandle) return;
-    State& s = state();
-    std::erase(s.backHandles, backHandle);
-    if (backHandle->gameControllerId) GameController::unregisterId(*backHandle->gameControllerId);
-    if (backHandle->registrationTimer && s.services) s.services->timers.cancel(backHandle->registrationTimer);
-    backHandle->registrationTimer = {};
-    backHandle->keyListening = false;
-    std::erase(s.keyListening, backHandle);
+    if (backHandle) end(*backHandle);
 }
 
 void clearAllBackHandlers() {
-    const std::vector<BackHandlePtr> live = state().backHandles;
-    for (const BackHandlePtr& handle : live) {
-        utils::log.debug("remove old back handle");
-        removeBackHandler(handle);
+    const std::vector<std::weak_ptr<BackHandle>> live = state().backHandles;
+    for (const std::weak_ptr<BackHandle>& weak : live) {
+        if (const BackHandlePtr handle = weak.lock()) {
+            utils::log.debug("remove old back handle");
+            end(*handle);
+        }
     }
+    state().programHandle.reset();
 }
 
-std::size_t liveBackHandlerCount() { return state().backHandles.size(); }
+std::size_t liveBackHandlerCount() {
+    return static_cast<std::size_t>(std::ranges::count_if(state().backHandles, [](const auto& weak) { return !weak.expired(); }));
+}
 
-BackHandlePtr addProgramBackHandler() {
+void addProgramBackHandler() {
     clearAllBackHandlers();
-    return addBackHandler([] {
+    state().programHandle = addBackHandler([] {
         const platform::SceneManager* scenes = state().services ? state().services->scenes : nullptr;
         return !scenes || scenes->currentSceneName() != TITLE_SCENE;
     });

@@ -46,7 +46,14 @@ void init(Services services);
 // Returns true when it dealt with the back action, false to leave the back key to the system.
 using BackAction = std::function<bool()>;
 
+// Owned by whoever added it (a scene, a dialog, a control): the handler ends when its last owner
+// lets it go, or earlier with removeBackHandler. The module keeps no handle alive.
 struct BackHandle {
+    BackHandle() = default;
+    BackHandle(const BackHandle&) = delete;
+    BackHandle& operator=(const BackHandle&) = delete;
+    ~BackHandle();
+
     // "BACK-HANDLER-" and a fresh identifier, when a controller was connected at the handler's start.
     std::optional<std::string> gameControllerId;
     // Where the platform has a back key ("back" on Android, "deleteBack" in the simulator).
@@ -60,15 +67,16 @@ using BackHandlePtr = std::shared_ptr<BackHandle>;
 // A controller's B button reaches `onBack` only when a controller counts as connected now; the
 // back key from the next timer pass on, so the key event being handled now never reaches it.
 // One press of a back key that is also the controller's B ("back" on Android) runs it once.
-BackHandlePtr addBackHandler(BackAction onBack);
+[[nodiscard]] BackHandlePtr addBackHandler(BackAction onBack);
 // Ends a handler; nothing for none or for one already ended.
 void removeBackHandler(const BackHandlePtr& backHandle);
+// Ends every live handler (their owners keep ended handles).
 void clearAllBackHandlers();
 std::size_t liveBackHandlerCount();
 
-// Ends every handler and adds the program-wide one: false on the title scene (the system's own
-// back action follows), true on every other.
-BackHandlePtr addProgramBackHandler();
+// Ends every handler and adds the program-wide one, which this module owns: false on the title
+// scene (the system's own back action follows), true on every other.
+void addProgramBackHandler();
 
 // True for a change to the other landscape side than the last one accepted, which it then stores;
 // false for the same side or a portrait orientation (the stored side stays).

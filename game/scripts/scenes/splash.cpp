@@ -8,6 +8,7 @@
 #include "scripts/services/game_equipment.h"
 #include "scripts/services/sound.h"
 #include "scripts/utils/screen.h"
+#include "scripts/utils/running_game.h"
 
 namespace scenes {
 
@@ -18,10 +19,18 @@ SplashGeometry SplashGeometry::compute(double screenWidth, double screenHeight, 
     return g;
 }
 
+namespace {
+
+struct State {
+    std::optional<SplashGeometry> geometry;
+};
+
+}  // namespace
+
 const SplashGeometry& SplashScene::geometry() {
-    static const SplashGeometry loaded =
-        SplashGeometry::compute(utils::Screen::width(), utils::Screen::height(), utils::Screen::top());
-    return loaded;
+    std::optional<SplashGeometry>& loaded = utils::runningGame().state<State>().geometry;
+    if (!loaded) loaded = SplashGeometry::compute(utils::Screen::width(), utils::Screen::height(), utils::Screen::top());
+    return *loaded;
 }
 
 SplashScene::SplashScene() {
@@ -41,10 +50,9 @@ void SplashScene::enter(const platform::SceneEvent& event) {
         sound->startMusic(services::SoundService::THEME);
     }
     SceneCommon::renderBackground(layout_);
-    timers_.emplace(components::services::timers());
-    slides_.emplace(components::services::transitions());
+    scope_.emplace();
     platform::SceneManager& scenes = event.manager;
-    timers_->performWithDelay(SplashTiming::PICTURES_AFTER_MS, [this, &scenes](const platform::TimerEvent&) {
+    scope_->performWithDelay(SplashTiming::PICTURES_AFTER_MS, [this, &scenes](const platform::TimerEvent&) {
         showPictures(scenes);
     });
     services::AnalyticsService::logScene();
@@ -74,17 +82,16 @@ void SplashScene::showPictures(platform::SceneManager& scenes) {
         slide.easing = platform::easing::outExpo;
         if (i == SPLASH_IMAGE_COUNT - 1) {
             slide.onComplete = [this, &scenes] {
-                timers_->performWithDelay(SplashTiming::LINGER_MS,
+                scope_->performWithDelay(SplashTiming::LINGER_MS,
                                           [&scenes](const platform::TimerEvent&) { scenes.gotoScene(TITLE_SCENE); });
             };
         }
-        slides_->to(image->display.primaryObject, std::move(slide));
+        scope_->to(image->display.primaryObject, std::move(slide));
     }
 }
 
 void SplashScene::exit(const platform::SceneEvent&) {
-    timers_.reset();
-    slides_.reset();
+    scope_.reset();
     leavingLayout_ = std::move(layout_);
     images_.clear();
 }

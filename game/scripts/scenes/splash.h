@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
-#include "platform/timer/timers.h"
-#include "platform/transition/transitions.h"
 #include "scripts/components/image.h"
 #include "scripts/components/scene_layout.h"
+#include "scripts/components/scope.h"
 
 namespace scenes {
 
@@ -64,7 +63,7 @@ class SplashScene : public platform::Scene {
 public:
     SplashScene();
 
-    // The geometry computed when the splash was first used in this run; not again per visit.
+    // The geometry computed when the splash was first used by the running game; not again per visit.
     static const SplashGeometry& geometry();
 
     void create(const platform::SceneEvent& event) override;
@@ -78,8 +77,8 @@ private:
     void showPictures(platform::SceneManager& scenes);
 
     std::shared_ptr<components::SceneLayout> layout_, leavingLayout_;
-    std::optional<platform::TimerScope> timers_;
-    std::optional<platform::TransitionScope> slides_;
+    // From enter to exit: the pictures' timers and slides.
+    std::optional<components::Scope> scope_;
     std::vector<std::shared_ptr<components::Image>> images_;
 };
 

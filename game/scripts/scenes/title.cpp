@@ -53,7 +53,7 @@ void TitleScene::build(const components::ComponentPtr& layout) {
 
     components::TextParams text;
     text.id = "version";
-    text.text = versionText(system_.appVersion, Globals::dev);
+    text.text = versionText(system_.appVersion, Globals::dev());
     text.font = std::string(utils::Fonts::defaultFont);
     text.fontSize = 14;
     text.color = components::ColorList{255, 255, 255};

@@ -9,12 +9,17 @@
 #include "scripts/utils/log.h"
 #include "scripts/utils/platform.h"
 #include "scripts/utils/screen.h"
+#include "scripts/utils/running_game.h"
 
 namespace services {
 
 namespace {
 
-AdsService* currentService = nullptr;
+struct State {
+    AdsService* current = nullptr;
+};
+
+AdsService*& currentService() { return utils::runningGame().state<State>().current; }
 
 platform::InterstitialSession sessionForBuild(const std::string& appVersion) {
     namespace B = BuildSettings;
@@ -29,18 +34,22 @@ platform::InterstitialSession sessionForBuild(const std::string& appVersion) {
 AdsService::AdsService(platform::InterstitialNetwork& interstitials, platform::BannerNetwork* banner, std::string appVersion)
     : interstitials_(interstitials), banner_(banner), appVersion_(std::move(appVersion)) {}
 
-AdsService* AdsService::current() { return currentService; }
-void AdsService::setCurrent(AdsService* service) { currentService = service; }
+AdsService* AdsService::current() { return currentService(); }
+void AdsService::setCurrent(AdsService* service) { currentService() = service; }
 
 void AdsService::init() {
     platform::InterstitialCallbacks callbacks;
-    callbacks.clicked = [this] { AnalyticsService::logEvent("ad." + interstitials_.name() + ".clicked"); };
-    callbacks.closed = [this] { closeStep(); };
-    callbacks.dismissed = [this] { closeStep(); };
-    callbacks.failedToLoad = [this] {
+    const std::weak_ptr<bool> alive = alive_;
+    const std::string network = interstitials_.name();
+    callbacks.clicked = [network] { AnalyticsService::logEvent("ad." + network + ".clicked"); };
+    callbacks.closed = [this, alive] {
+        if (!alive.expired()) closeStep();
+    };
+    callbacks.dismissed = callbacks.closed;
+    callbacks.failedToLoad = [this, alive] {
         // Normal when the device is not in the orientation the network is set up for.
         utils::log.warn("The interstitial network loaded no ad.");
-        closeStep();
+        if (!alive.expired()) closeStep();
     };
     if (!interstitials_.startSession(sessionForBuild(appVersion_), std::move(callbacks)))
         utils::log.warn("Interstitial session not started: " + interstitials_.sessionError());

@@ -6,6 +6,7 @@
 // are off, else when the ad is gone. A call made while an ad is still pending does not ask for a
 // second ad; its callback runs, after the first caller's, when that ad ends.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ private:
     platform::BannerNetwork* banner_;
     std::string appVersion_;
     std::vector<Callback> pending_;  // in the order the callers asked
+    // The network keeps its callbacks for its whole session, which may outlast this service.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace services

@@ -10,15 +10,13 @@
 #include "scripts/services/analytics_sink.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/platform.h"
+#include "scripts/utils/running_game.h"
 
 namespace services::AnalyticsService {
 
 namespace {
 
-Connection& connection() {
-    static Connection current;
-    return current;
-}
+Connection& connection() { return utils::runningGame().state<Connection>(); }
 
 std::string durationBucket(double milliseconds, double unitMs, const std::string& unit) {
     const double n = milliseconds / unitMs;
@@ -50,7 +48,7 @@ void connect(Connection next) {
 }
 
 void logEvent(std::string_view eventName, Params& params) {
-    if (Globals::dev) return;
+    if (Globals::dev()) return;
     std::map<std::string, std::string> texts;
     for (auto& [key, value] : params) {
         if (!value.is_string()) value = utils::valueText(value);

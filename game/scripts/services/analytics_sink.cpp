@@ -2,14 +2,17 @@
 
 #include <utility>
 
+#include "scripts/utils/running_game.h"
+
 namespace services::AnalyticsSink {
 
 namespace {
 
-Listener& current() {
-    static Listener listener;
-    return listener;
-}
+struct State {
+    Listener listener;
+};
+
+Listener& current() { return utils::runningGame().state<State>().listener; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "scripts/services/strings.h"
 #include "scripts/services/survival_level_mgmt.h"
 #include "scripts/utils/log.h"
+#include "scripts/utils/running_game.h"
 
 namespace services {
 
@@ -45,18 +46,8 @@ struct GameEquipment {
                               .showToast = showUnlockToast}};
 };
 
-std::unique_ptr<GameEquipment>& instance() {
-    static std::unique_ptr<GameEquipment> equipment;
-    return equipment;
-}
-
 }  // namespace
 
-EquipmentService& gameEquipment() {
-    if (!instance()) instance() = std::make_unique<GameEquipment>();
-    return instance()->service;
-}
-
-void endGameEquipment() { instance().reset(); }
+EquipmentService& gameEquipment() { return utils::runningGame().state<GameEquipment>().service; }
 
 }  // namespace services

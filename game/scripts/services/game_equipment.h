@@ -5,9 +5,8 @@
 
 namespace services {
 
-// Builds the service on the first call (which reads and completes "equipment.json").
+// Builds the service on the first call (which reads and completes "equipment.json"); it is
+// module state of the running game, so a reset ends it and the next call builds it again.
 EquipmentService& gameEquipment();
-// Ends it; the next call builds it again from the documents. Start-up calls this at the end.
-void endGameEquipment();
 
 }  // namespace services

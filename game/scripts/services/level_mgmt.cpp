@@ -7,6 +7,7 @@
 #include "scripts/globals.h"
 #include "scripts/utils/event_names.h"
 #include "scripts/utils/resources.h"
+#include "scripts/utils/running_game.h"
 
 namespace services {
 
@@ -29,10 +30,7 @@ bool fitsProgressField(const std::string& field, const platform::Json& value) {
 
 LevelManagement::LevelManagement(WorldManagement& worlds, utils::EventBus& bus) : worlds_(worlds), bus_(bus) {}
 
-LevelManagement& LevelManagement::shared() {
-    static LevelManagement instance;
-    return instance;
-}
+LevelManagement& LevelManagement::shared() { return utils::runningGame().state<LevelManagement>(); }
 
 std::string LevelManagement::levelPackPath(int worldIndex) {
     const platform::Json world = worlds_.getWorld(worldIndex);

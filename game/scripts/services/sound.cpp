@@ -7,12 +7,17 @@
 #include "scripts/utils/log.h"
 #include "scripts/utils/platform.h"
 #include "scripts/utils/random.h"
+#include "scripts/utils/running_game.h"
 
 namespace services {
 
 namespace {
 
-SoundService* currentService = nullptr;
+struct State {
+    SoundService* current = nullptr;
+};
+
+SoundService*& currentService() { return utils::runningGame().state<State>().current; }
 
 using S = SoundService;
 
@@ -88,8 +93,8 @@ SoundService::SoundService(platform::Audio& audio, const platform::Files& files)
       audio_(audio),
       files_(files) {}
 
-SoundService* SoundService::current() { return currentService; }
-void SoundService::setCurrent(SoundService* service) { currentService = service; }
+SoundService* SoundService::current() { return currentService(); }
+void SoundService::setCurrent(SoundService* service) { currentService() = service; }
 
 std::string SoundService::fileName(int soundId, Kind kind) {
     const auto& map = kind == Kind::effect ? effectFiles() : streamFiles();

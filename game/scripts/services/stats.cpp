@@ -5,6 +5,7 @@
 #include "scripts/utils/document_number.h"
 #include "scripts/utils/documents.h"
 #include "scripts/utils/log.h"
+#include "scripts/utils/running_game.h"
 
 namespace services {
 
@@ -18,10 +19,7 @@ std::optional<std::int64_t> readCount(std::string_view name, const platform::Jso
 
 }  // namespace
 
-StatsService& StatsService::shared() {
-    static StatsService instance;
-    return instance;
-}
+StatsService& StatsService::shared() { return utils::runningGame().state<StatsService>(); }
 
 void StatsService::startSession() { session_.clear(); }
 

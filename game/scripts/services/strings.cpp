@@ -7,15 +7,17 @@
 #include "scripts/utils/log.h"
 #include "scripts/utils/resources.h"
 #include "scripts/utils/string.h"
+#include "scripts/utils/running_game.h"
 
 namespace services::StringsService {
 
 namespace {
 
-std::optional<platform::Json>& loadedStrings() {
-    static std::optional<platform::Json> strings;
-    return strings;
-}
+struct State {
+    std::optional<platform::Json> strings;
+};
+
+std::optional<platform::Json>& loadedStrings() { return utils::runningGame().state<State>().strings; }
 
 const platform::Json& strings() {
     if (!loadedStrings()) reload();

@@ -4,6 +4,7 @@
 
 #include "scripts/utils/event_names.h"
 #include "scripts/utils/resources.h"
+#include "scripts/utils/running_game.h"
 
 namespace services {
 
@@ -15,10 +16,7 @@ using Kind = platform::Json::value_t;
 
 SurvivalLevelManagement::SurvivalLevelManagement(utils::EventBus& bus) : bus_(bus) {}
 
-SurvivalLevelManagement& SurvivalLevelManagement::shared() {
-    static SurvivalLevelManagement instance;
-    return instance;
-}
+SurvivalLevelManagement& SurvivalLevelManagement::shared() { return utils::runningGame().state<SurvivalLevelManagement>(); }
 
 platform::Json SurvivalLevelManagement::getSurvivalLevels() {
     platform::Json levels = utils::Resources::fromJson(LEVELS_PATH);

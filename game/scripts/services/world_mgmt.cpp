@@ -5,6 +5,7 @@
 #include "scripts/globals.h"
 #include "scripts/utils/event_names.h"
 #include "scripts/utils/resources.h"
+#include "scripts/utils/running_game.h"
 
 namespace services {
 
@@ -23,10 +24,7 @@ std::string textField(const platform::Json& record, const char* name) {
 
 WorldManagement::WorldManagement(utils::EventBus& bus) : bus_(bus) {}
 
-WorldManagement& WorldManagement::shared() {
-    static WorldManagement instance;
-    return instance;
-}
+WorldManagement& WorldManagement::shared() { return utils::runningGame().state<WorldManagement>(); }
 
 platform::Json WorldManagement::readWorlds() const {
     platform::Json worlds = utils::Resources::fromJson(WORLDS_PATH);

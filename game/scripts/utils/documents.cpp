@@ -12,6 +12,7 @@
 #include "platform/json/json_file.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/log.h"
+#include "scripts/utils/running_game.h"
 
 namespace utils::Documents {
 
@@ -24,14 +25,6 @@ constexpr platform::Folder DOCUMENTS = platform::Folder::documents;
 constexpr std::int64_t RACY_NANOSECONDS = 50'000'000;
 constexpr std::int64_t RACY_NANOSECONDS_WHOLE_SECONDS = 2'000'000'000;
 constexpr std::size_t REPORTED_VALUE_LENGTH = 80;
-
-std::function<std::int64_t()>& epochSource() {
-    static std::function<std::int64_t()> source = [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
-    return source;
-}
 
 std::int64_t nowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -67,17 +60,24 @@ struct Entry {
     bool originalKept = false;
 };
 
-// Keyed by the absolute path, so folders of different runs (tests) never share an entry.
-std::map<std::string, Entry, std::less<>>& entries() {
-    static std::map<std::string, Entry, std::less<>> store;
-    return store;
-}
+struct State {
+    std::function<std::int64_t()> epochSeconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    // Keyed by the absolute path, so folders of different runs (tests) never share an entry.
+    std::map<std::string, Entry, std::less<>> entries;
+    // A document that could not even be moved aside is read again on every query; report it once.
+    std::set<std::string, std::less<>> reported;
+};
 
-// A document that could not even be moved aside is read again on every query; report it once.
-bool firstReport(std::string_view path) {
-    static std::set<std::string, std::less<>> reported;
-    return reported.emplace(path).second;
-}
+State& state() { return runningGame().state<State>(); }
+
+std::function<std::int64_t()>& epochSource() { return state().epochSeconds; }
+
+std::map<std::string, Entry, std::less<>>& entries() { return state().entries; }
+
+bool firstReport(std::string_view path) { return state().reported.emplace(path).second; }
 
 bool sameKind(const platform::Json& value, const platform::Json& fallback) {
     if (fallback.is_object()) return value.is_object();

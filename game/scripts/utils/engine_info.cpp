@@ -3,15 +3,17 @@
 #include <charconv>
 
 #include "scripts/enums.h"
+#include "scripts/utils/running_game.h"
 
 namespace utils::EngineInfo {
 
 namespace {
 
-std::string_view& current() {
-    static std::string_view version = Enums::EngineGraphicsVersion::V2;
-    return version;
-}
+struct State {
+    std::string_view version = Enums::EngineGraphicsVersion::V2;
+};
+
+std::string_view& current() { return runningGame().state<State>().version; }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scripts/utils/running_game.h"
+
 namespace utils {
 
 namespace {
@@ -84,10 +86,7 @@ struct EventBus::State {
 
 EventBus::EventBus() : state_(std::make_shared<State>()) {}
 
-EventBus& EventBus::shared() {
-    static EventBus bus;
-    return bus;
-}
+EventBus& EventBus::shared() { return runningGame().state<EventBus>(); }
 
 EventBus::Listener EventBus::makeListener(Callback callback) {
     return std::make_shared<const Callback>(std::move(callback));
@@ -139,6 +138,12 @@ void EventBus::clear() {
 std::size_t EventBus::listenerCount(std::string_view name) const {
     const auto found = state_->channels.find(name);
     return found == state_->channels.end() ? 0 : found->second.listeners.size();
+}
+
+std::size_t EventBus::listenerCount() const {
+    std::size_t n = 0;
+    for (const auto& [name, channel] : state_->channels) n += channel.listeners.size();
+    return n;
 }
 
 }  // namespace utils

@@ -61,6 +61,8 @@ public:
 
     // Listeners registered under that exact name (occurrences counted).
     std::size_t listenerCount(std::string_view name) const;
+    // Listeners registered under every name together.
+    std::size_t listenerCount() const;
 
 private:
     struct State;

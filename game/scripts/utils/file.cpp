@@ -9,15 +9,17 @@
 #include "platform/files/atomic_file_writer.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/string.h"
+#include "scripts/utils/running_game.h"
 
 namespace utils::FileUtil {
 
 namespace {
 
-const platform::Files*& boundFiles() {
-    static const platform::Files* files = nullptr;
-    return files;
-}
+struct State {
+    const platform::Files* files = nullptr;
+};
+
+const platform::Files*& boundFiles() { return runningGame().state<State>().files; }
 
 std::string joinSegments(const std::vector<std::string>& parts) {
     std::string joined;

@@ -9,6 +9,7 @@
 
 #include "scripts/services/analytics_sink.h"
 #include "scripts/services/settings.h"
+#include "scripts/utils/running_game.h"
 
 namespace utils::GraphicsUtil {
 
@@ -28,10 +29,7 @@ struct State {
     std::map<std::string, Found> found;  // by the path as callers give it
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return utils::runningGame().state<State>(); }
 
 const Found& find(const std::string& path) {
     State& s = state();

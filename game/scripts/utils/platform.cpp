@@ -1,13 +1,12 @@
 #include "scripts/utils/platform.h"
 
+#include "scripts/utils/running_game.h"
+
 namespace utils::Platform {
 
 namespace {
 
-Flags& current() {
-    static Flags flags;
-    return flags;
-}
+Flags& current() { return runningGame().state<Flags>(); }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "scripts/utils/running_game.h"
+
 namespace utils {
 
 double Random::fraction() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
@@ -18,9 +20,6 @@ std::uint32_t Random::bits(int count) {
     return count == 32 ? word : word >> (32 - count);
 }
 
-Random& sharedRandom() {
-    static Random random;
-    return random;
-}
+Random& sharedRandom() { return runningGame().state<Random>(); }
 
 }  // namespace utils

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "scripts/utils/running_game.h"
+
 namespace utils::Screen {
 
 namespace {
@@ -16,10 +18,7 @@ struct Values {
     std::optional<double> inchesWidth, inchesHeight;
 };
 
-Values& current() {
-    static Values values;
-    return values;
-}
+Values& current() { return runningGame().state<Values>(); }
 
 struct Inches {
     std::optional<double> width, height;

@@ -7,15 +7,17 @@
 
 #include "scripts/utils/graphics.h"
 #include "scripts/utils/number.h"
+#include "scripts/utils/running_game.h"
 
 namespace utils::SpriteUtil {
 
 namespace {
 
-std::map<std::string, platform::ImageSheetPtr>& sheets() {
-    static std::map<std::string, platform::ImageSheetPtr> cache;
-    return cache;
-}
+struct State {
+    std::map<std::string, platform::ImageSheetPtr> sheets;
+};
+
+std::map<std::string, platform::ImageSheetPtr>& sheets() { return runningGame().state<State>().sheets; }
 
 template <typename T>
 const T& required(const std::optional<T>& value, const char* article, const char* name) {

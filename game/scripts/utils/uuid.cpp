@@ -4,17 +4,20 @@
 #include <cstdio>
 #include <utility>
 
+#include "scripts/utils/running_game.h"
+
 namespace utils::UUID {
 
 namespace {
 
-std::function<std::int64_t()>& epochSource() {
-    static std::function<std::int64_t()> source = [] {
+struct State {
+    std::function<std::int64_t()> epochSeconds = [] {
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     };
-    return source;
-}
+};
+
+std::function<std::int64_t()>& epochSource() { return runningGame().state<State>().epochSeconds; }
 
 }  // namespace
 

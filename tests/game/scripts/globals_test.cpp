@@ -16,12 +16,12 @@ class GlobalsTest : public testing::Test {
 protected:
     GlobalsTest() {
         utils::log.setWriter([this](std::string_view line) { logLines.emplace_back(line); });
-        Globals::debug = {};
+        Globals::debug() = {};
         Globals::registerErrorHandler(nullptr);
     }
     ~GlobalsTest() override {
         utils::log.setWriter(utils::Log::standardOutput());
-        Globals::debug = {};
+        Globals::debug() = {};
         Globals::registerErrorHandler(nullptr);
     }
     std::vector<std::string> logLines;
@@ -37,15 +37,15 @@ TEST_F(GlobalsTest, EverythingStartsOff) {
           &DebugFlags::unlockAllLevels}) {
         EXPECT_FALSE(flags.*flag);
     }
-    EXPECT_FALSE(Globals::dev);
+    EXPECT_FALSE(Globals::dev());
 }
 
 TEST_F(GlobalsTest, FpsMonitorActsAloneEveryOtherFlagNeedsTheMasterSwitch) {
-    Globals::debug.fpsMonitor = true;
-    Globals::debug.hitBox = true;
+    Globals::debug().fpsMonitor = true;
+    Globals::debug().hitBox = true;
     EXPECT_TRUE(Globals::isDebugOn(&DebugFlags::fpsMonitor));
     EXPECT_FALSE(Globals::isDebugOn(&DebugFlags::hitBox));
-    Globals::debug.enabled = true;
+    Globals::debug().enabled = true;
     EXPECT_TRUE(Globals::isDebugOn(&DebugFlags::hitBox));
     EXPECT_FALSE(Globals::isDebugOn(&DebugFlags::physics));
 }

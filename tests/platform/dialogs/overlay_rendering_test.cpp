@@ -17,9 +17,11 @@ public:
     SavedFrame(harness::Harness& h, const TempRoot& root) : viewport_(h.runtime().viewport()) {
         const std::string path = (root / "frame.png").string();
         EXPECT_TRUE(h.saveFrame(path));
-        surface_ = IMG_Load(path.c_str());
-        EXPECT_NE(surface_, nullptr) << IMG_GetError();
-        if (surface_) surface_ = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        EXPECT_NE(loaded, nullptr) << IMG_GetError();
+        if (!loaded) return;
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
     }
     ~SavedFrame() { SDL_FreeSurface(surface_); }
     // The pixel under a content point.

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "platform/runtime/headless.h"
+
 namespace platform::testing {
 
 inline const char* const ROBOTO = "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf";
@@ -65,7 +67,7 @@ inline void writeSolidPng(const std::filesystem::path& path, int w, int h, Rgba 
 class OffscreenWindow {
 public:
     OffscreenWindow(int w, int h) {
-        if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        platform::useHeadlessDrivers();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ADD_FAILURE() << SDL_GetError();
         window_ = SDL_CreateWindow("test", 0, 0, w, h, SDL_WINDOW_HIDDEN);
         if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

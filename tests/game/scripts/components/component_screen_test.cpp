@@ -10,7 +10,7 @@
 #include "platform/display/display_test_support.h"
 #include "scripts/components/scene_layout.h"
 #include "support/toolkit_screen.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace components {
 namespace {
@@ -36,7 +36,7 @@ Rgba pixelOf(SDL_Surface* s, double contentX, double contentY) {
 
 TEST(ComponentScreen, DrawsWhatItIsBuiltOf) {
     platform::testing::TempRoot root("toolkit-screen");
-    harness::Harness harness(options());
+    harness::GameHarness harness(options());
     SceneLayoutParams sceneParams;
     sceneParams.group = harness.stage().scenes()->make<platform::Group>();
     auto scene = SceneLayout::create(sceneParams);

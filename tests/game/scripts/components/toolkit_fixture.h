@@ -6,13 +6,13 @@
 #include <string>
 
 #include "scripts/components/assertion.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace components::testing {
 
 class ToolkitTest : public ::testing::Test {
 protected:
-    harness::Harness harness;
+    harness::GameHarness harness;
 };
 
 // The message of the assertion `action` fails with, or "" when it does not fail.

@@ -8,7 +8,7 @@
 #include "controller_fixture.h"
 #include "platform/display/image.h"
 #include "platform/input/input_system.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using platform::TouchPhase;
 // The panel on its own display, touched at content positions; the layer hears its keys as it
 // does on the desktop with the debug flags on.
 struct DebugPanel : ControllerLayer {
-    harness::Harness h;
+    harness::GameHarness h;
     platform::GroupPtr root = std::make_shared<platform::Group>();
     platform::InputSystem input{root, platform::Viewport::letterbox(480, 320, 480, 320)};
     std::vector<std::string> keys;
@@ -28,8 +28,8 @@ struct DebugPanel : ControllerLayer {
     });
 
     DebugPanel() {
-        Globals::debug.enabled = true;
-        Globals::debug.controllerInput = true;
+        Globals::debug().enabled = true;
+        Globals::debug().controllerInput = true;
         utils::Platform::init(DESKTOP);
         ControllerDebug::init({.events = input.events(), .touches = input.touches(), .layer = root,
                                .resources = h.runtime().resources()});
@@ -154,7 +154,7 @@ TEST_F(DebugPanel, AfterDestroyNoControllerCountsWithTheFlagsOff) {
     ControllerDebug::destroy();
     EXPECT_EQ(ControllerDebug::panel(), nullptr);
     EXPECT_TRUE(root->children().empty());
-    Globals::debug = {};
+    Globals::debug() = {};
     EXPECT_FALSE(GameController::isControllerConnected());
 }
 

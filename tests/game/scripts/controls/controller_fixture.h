@@ -28,7 +28,7 @@ struct ControllerLayer : ::testing::Test {
 
     ~ControllerLayer() override {
         GameController::reset();
-        Globals::debug = {};
+        Globals::debug() = {};
         utils::Platform::init({});
     }
 
@@ -46,8 +46,8 @@ struct ControllerLayer : ::testing::Test {
                                   }});
     }
     void startWithDebugController(const utils::Platform::Identity& identity) {
-        Globals::debug.enabled = true;
-        Globals::debug.controllerInput = true;
+        Globals::debug().enabled = true;
+        Globals::debug().controllerInput = true;
         start(identity);
     }
 

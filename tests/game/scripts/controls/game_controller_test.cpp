@@ -7,7 +7,7 @@
 
 #include "controller_fixture.h"
 #include "platform/input/runtime_input.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -326,9 +326,9 @@ TEST_F(RecordingLayer, DebugFlagsMakeTheLayerHearKeysOnEveryIdentity) {
         plugIn("Joystick 1", "OUYA Game Controller");
         GameController::detectControllers();  // polls on Android only
         EXPECT_EQ(GameController::connectedControllersCount(), 0);
-        Globals::debug.controllerInput = false;
+        Globals::debug().controllerInput = false;
         EXPECT_FALSE(GameController::isControllerConnected());
-        Globals::debug = {};
+        Globals::debug() = {};
         devices.clear();
     }
 }
@@ -365,7 +365,7 @@ namespace {
 // A gamepad plugged into the platform, under a phone's identity: SDL reports it as an Xbox 360
 // pad in that model's axis order, and the layer maps it so.
 TEST(ControllerThroughThePlatform, AGenericPadIsRecognisedAsAnXbox360Pad) {
-    harness::Harness h({.identity = platform::SystemInfo::profileNamed("android-phone")});
+    harness::GameHarness h({.identity = platform::SystemInfo::profileNamed("android-phone")});
     platform::RuntimeInput input(h.runtime());
     utils::Platform::init(ANDROID);
     GameController::reset();

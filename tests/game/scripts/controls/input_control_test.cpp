@@ -336,8 +336,8 @@ TEST_F(OnScreenInput, TheHeadsUpControlsRestOnTheFireButton) {
 
 TEST_F(OnScreenInput, TheDebugFlagsForceTheSticksInTheSimulator) {
     startAs(DESKTOP);
-    Globals::debug.enabled = true;
-    Globals::debug.forceVirtualInput = true;
+    Globals::debug().enabled = true;
+    Globals::debug().forceVirtualInput = true;
     initInput();
     EXPECT_NE(harness.find("joystickLeft"), nullptr);
     EXPECT_NE(InputControl::getAmmoPosition(40).x, 25) << "no corner while the sticks are forced";

@@ -24,7 +24,7 @@
 #include "scripts/services/settings.h"
 #include "scripts/utils/platform.h"
 #include "scripts/utils/screen.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace controls_test {
 
@@ -39,7 +39,7 @@ inline std::string numberText(double value) {
 class PlayerInputTest : public ::testing::Test {
 protected:
     gametest::GameFolders folders;
-    harness::Harness harness;
+    harness::GameHarness harness;
     platform::RuntimeInput input{harness.runtime()};
     platform::Subscription screen = utils::Screen::attach(harness.runtime());
     std::vector<platform::InputDevice> devices;
@@ -54,7 +54,7 @@ protected:
     ~PlayerInputTest() override {
         InputControl::reset();
         GameController::reset();
-        Globals::debug = {};
+        Globals::debug() = {};
         utils::Platform::init({});
         controls::KeyEvents::connect(nullptr);
         components::services::setTouchDispatcher(nullptr);

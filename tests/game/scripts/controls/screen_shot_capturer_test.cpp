@@ -20,7 +20,7 @@
 #include "scripts/utils/log.h"
 #include "scripts/utils/screen.h"
 #include "startup.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr std::int64_t EPOCH_START = 1'800'000'000;  // 2027-01-15 08:00:00 UTC
 constexpr int FRAMES_PER_SHOT = 150;                  // 5000 ms at 30 frames a second
 
 struct CapturerTest : ::testing::Test {
-    harness::Harness h{{.epochStart = EPOCH_START}};
+    harness::GameHarness h{{.epochStart = EPOCH_START}};
     platform::RuntimeInput input{h.runtime()};
     platform::testing::TempFolder temp;
     platform::Files files{platform::FolderRoots{temp.path() / "documents", temp.path() / "res", temp.path() / "tmp"}};
@@ -228,19 +228,19 @@ TEST(CapturerAtStartUp, StartsOnlyWithTheMasterSwitchAndEndsWithTheGame) {
         bool enabled, screenShots, fpsMonitor, started;
     } cases[] = {{true, true, false, true}, {false, true, true, false}, {true, false, false, false}};
     for (const auto& c : cases) {
-        Globals::debug = {};
-        Globals::debug.enabled = c.enabled;
-        Globals::debug.screenShots = c.screenShots;
-        Globals::debug.fpsMonitor = c.fpsMonitor;
+        Globals::debug() = {};
+        Globals::debug().enabled = c.enabled;
+        Globals::debug().screenShots = c.screenShots;
+        Globals::debug().fpsMonitor = c.fpsMonitor;
         {
-            harness::Harness h;
+            harness::GameHarness h;
             startup::Game game(h.runtime());
             EXPECT_EQ(Capturer::box() != nullptr, c.started) << c.enabled << c.screenShots;
             EXPECT_EQ(game.fpsMonitor().isShowing(), c.fpsMonitor);
         }
         EXPECT_EQ(Capturer::box(), nullptr);
     }
-    Globals::debug = {};
+    Globals::debug() = {};
     utils::log.setWriter(utils::Log::standardOutput());
     ::unsetenv("HOGS_DOCUMENTS_ROOT");
 }

@@ -9,7 +9,7 @@
 #include "scripts/components/assertion.h"
 #include "scripts/components/display_services.h"
 #include "scripts/controls/focusable.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace controls_test {
 
@@ -27,7 +27,7 @@ protected:
         harness.step();
     }
 
-    harness::Harness harness;
+    harness::GameHarness harness;
     platform::RuntimeInput input;
 };
 

@@ -11,12 +11,12 @@
 #include "scripts/components/display_services.h"
 #include "scripts/controls/button.h"
 #include "scripts/controls/focus_manager.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace controls_test {
 
 struct WidgetTest : ControllerLayer {
-    harness::Harness h;
+    harness::GameHarness h;
     platform::RuntimeInput input{h.runtime()};
 
     WidgetTest() { components::services::setTouchDispatcher(&input.input().touches()); }

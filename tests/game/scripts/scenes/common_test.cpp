@@ -7,7 +7,7 @@
 
 #include "game/scripts/controls/controller_fixture.h"
 #include "platform/scene/scene_manager.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using platform::Orientation;
 // Back handlers and orientation helpers on a headless runtime; keys go through the layer's
 // dispatcher, timers run with each frame.
 struct SceneHelpers : ControllerLayer {
-    harness::Harness h;
+    harness::GameHarness h;
     platform::SceneManager scenes{h.stage().scenes(), h.runtime().transitions(), 480, 320};
     std::vector<std::string> ran;
     bool systemBack = false;
@@ -93,8 +93,8 @@ TEST_F(SceneHelpers, AHandlerRemovedBeforeItsTimerNeverHearsAKey) {
 
 TEST_F(SceneHelpers, EveryLiveHandlerHearsTheBackKeyOldestFirst) {
     startUp(DESKTOP);
-    SceneCommon::addBackHandler(recorder("program"));
-    SceneCommon::addBackHandler(recorder("screen"));
+    const auto program = SceneCommon::addBackHandler(recorder("program"));
+    const auto screen = SceneCommon::addBackHandler(recorder("screen"));
     h.step();
     release("deleteBack");
     EXPECT_EQ(take(), (std::vector<std::string>{"program", "screen"}));
@@ -103,12 +103,31 @@ TEST_F(SceneHelpers, EveryLiveHandlerHearsTheBackKeyOldestFirst) {
     EXPECT_TRUE(take().empty());
 }
 
+TEST_F(SceneHelpers, AHandlerEndsWithItsLastOwner) {
+    startUp(ANDROID);
+    plugIn("Joystick 1", "OUYA Game Controller");
+    GameController::detectControllers();
+    auto kept = SceneCommon::addBackHandler(recorder("kept", false));
+    auto dropped = SceneCommon::addBackHandler(recorder("dropped", false));
+    h.step();
+    EXPECT_EQ(SceneCommon::liveBackHandlerCount(), 2u);
+    dropped.reset();
+    EXPECT_EQ(SceneCommon::liveBackHandlerCount(), 1u);
+    release("back");
+    release("buttonB");
+    EXPECT_EQ(take(), (std::vector<std::string>{"kept", "kept"}));
+    kept.reset();
+    EXPECT_EQ(SceneCommon::liveBackHandlerCount(), 0u);
+    release("buttonB");
+    EXPECT_TRUE(take().empty());
+}
+
 TEST_F(SceneHelpers, TheProgramHandlerLeavesTheBackKeyToTheSystemOnTheTitleOnly) {
     struct Plain : platform::Scene {};
     scenes.registerScene("scripts.scenes.title", [] { return std::make_unique<Plain>(); });
     scenes.registerScene("scripts.scenes.splash", [] { return std::make_unique<Plain>(); });
     startUp(ANDROID);
-    SceneCommon::addBackHandler(recorder("stale"));
+    const auto stale = SceneCommon::addBackHandler(recorder("stale"));
     SceneCommon::addProgramBackHandler();
     EXPECT_EQ(SceneCommon::liveBackHandlerCount(), 1u);  // the earlier ones are cleared
     h.step();
@@ -161,8 +180,8 @@ TEST_F(SceneHelpers, TheBButtonReachesOnlyHandlersAddedWhileAControllerWasConnec
 
 TEST_F(SceneHelpers, EveryBListenerRunsOldestFirstWhateverItAnswers) {
     startUp(DESKTOP, true);  // the debug controller counts as connected
-    SceneCommon::addBackHandler(recorder("program", true));
-    SceneCommon::addBackHandler(recorder("screen", true));
+    const auto program = SceneCommon::addBackHandler(recorder("program", true));
+    const auto screen = SceneCommon::addBackHandler(recorder("screen", true));
     GameController::registerListener("cutScene", GameController::EventType::B_BUTTON, [this](GameController::Payload) {
         ran.push_back("skip");
         return true;

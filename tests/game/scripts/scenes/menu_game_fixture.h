@@ -16,7 +16,7 @@
 #include "scripts/globals.h"
 #include "scripts/utils/log.h"
 #include "startup.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace menutest {
 
@@ -25,7 +25,7 @@ inline constexpr double FRAME_MS = 1000.0 / 30.0;
 struct MenuGame : ::testing::Test {
     platform::testing::TempFolder documents;
     std::vector<std::string> logLines;
-    std::optional<harness::Harness> h;
+    std::optional<harness::GameHarness> h;
     std::optional<startup::Game> game;
 
     MenuGame() {
@@ -35,7 +35,7 @@ struct MenuGame : ::testing::Test {
     ~MenuGame() override {
         game.reset();
         h.reset();
-        Globals::dev = false;
+        Globals::dev() = false;
         ::unsetenv("HOGS_DOCUMENTS_ROOT");
         utils::log.setWriter(utils::Log::standardOutput());
     }

@@ -72,7 +72,7 @@ TEST_F(Title, TheVersionFollowsTheBuild) {
         const char* shown;
     } cases[] = {{"2.5", true, "v2.5 (dev)"}, {"", false, "v0.0.0"}};
     for (const auto& c : cases) {
-        Globals::dev = c.dev;
+        Globals::dev() = c.dev;
         start("desktop", [&](platform::SystemInfo& info) { info.appVersion = c.appVersion; });
         toTitle();
         EXPECT_EQ(title().version()->getText(), c.shown);

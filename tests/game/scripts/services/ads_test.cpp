@@ -42,7 +42,7 @@ struct AdsFixture : ::testing::Test {
         ads.init();
     }
     ~AdsFixture() override {
-        Globals::debug = {};
+        Globals::debug() = {};
         utils::Platform::init(DESKTOP);
     }
     gametest::GameFolders folders;
@@ -68,8 +68,8 @@ TEST_F(AdsFixture, IsEnabledByPlatformDebugSwitchAndSetting) {
     };
     for (const Case& c : cases) {
         utils::Platform::init(c.identity);
-        Globals::debug.enabled = c.debugEnabled;
-        Globals::debug.hideAds = c.hideAds;
+        Globals::debug().enabled = c.debugEnabled;
+        Globals::debug().hideAds = c.hideAds;
         std::filesystem::remove(folders.documents() / "settings.json");
         if (c.settings) gametest::writeText(folders.documents() / "settings.json", c.settings);
         EXPECT_EQ(ads.isEnabled(), c.enabled) << c.label;

@@ -44,9 +44,9 @@ TEST(AnalyticsEvents, ParametersBecomeTextsAndOnlyADeviceSendsThem) {
         EXPECT_EQ(params.at("flag"), "true");
         EXPECT_EQ(params.at("count"), "3");
     }
-    Globals::dev = true;
+    Globals::dev() = true;
     A::logEvent("dev build");
-    Globals::dev = false;
+    Globals::dev() = false;
     A::logScene();
     const std::string log = gametest::contentOf(folders.documents() / "analytics.log");
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;  // one "thing" and the scene

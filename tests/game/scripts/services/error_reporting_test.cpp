@@ -15,7 +15,7 @@
 #include "platform/input/runtime_input.h"
 #include "scripts/services/analytics.h"
 #include "scripts/utils/platform.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ struct ErrorFixture : ::testing::Test {
     gametest::GameFolders folders;
     LocalHttpServer reportServer{[](const ReceivedRequest&) { return Reply{.body = "filed"}; }};
     platform::SystemInfo system = phone();
-    harness::Harness h;
+    harness::GameHarness h;
     platform::RuntimeInput input;
     platform::NativeAlerts alerts;
     platform::SceneManager scenes;

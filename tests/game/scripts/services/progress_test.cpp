@@ -60,7 +60,7 @@ public:
         for (const char* name : {"level.unlocked", "level.highScore", "level.highestWaveCompleted"})
             names_.push_back(bus_.registerListener(name, [this, name](const utils::EventArgs&) { currentName_ = name; }));
     }
-    ~Progress() override { Globals::debug = {}; }
+    ~Progress() override { Globals::debug() = {}; }
 
     std::vector<Fired> takeEvents() { return std::exchange(events_, {}); }
     Json document(const char* name) const {
@@ -221,9 +221,9 @@ TEST_F(Progress, ThePacksOwnFieldsWinOverProgress) {
 }
 
 TEST_F(Progress, UnlockAllLevelsOpensEverythingAndWritesNothing) {
-    Globals::debug.unlockAllLevels = true;
+    Globals::debug().unlockAllLevels = true;
     EXPECT_EQ(unlockedFlags(worlds_.getWorlds()), (std::vector<bool>{true, false, false}));  // needs the master switch
-    Globals::debug.enabled = true;
+    Globals::debug().enabled = true;
     EXPECT_EQ(unlockedFlags(worlds_.getWorlds()), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(unlockedFlags(levels_.getLevels(1)), (std::vector<bool>{true, true, true, true}));
     EXPECT_TRUE(folders_.documentNames().empty());

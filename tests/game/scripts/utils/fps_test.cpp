@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(FpsCounter, AFrameThatTookNoTimeRepeatsThePreviousRate) {
 }
 
 TEST(FpsMonitor, ShowsOneBoxAtTheTopRightAndHidesIt) {
-    harness::Harness h;
+    harness::GameHarness h;
     utils::FpsMonitor monitor(h.runtime());
     monitor.hide();  // not shown: nothing
     monitor.show();

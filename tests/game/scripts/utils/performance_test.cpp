@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "scripts/utils/log.h"
-#include "testing/harness/harness.h"
+#include "support/game_harness.h"
 
 namespace {
 
 using utils::Performance;
 
 struct PerformanceTest : ::testing::Test {
-    harness::Harness h;
+    harness::GameHarness h;
     Performance perf{h.runtime()};
     std::vector<std::string> lines;
 

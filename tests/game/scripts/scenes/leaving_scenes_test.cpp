@@ -1,0 +1,75 @@
+// Leaving a screen ends everything it made through its scope: timers, transitions, listeners of
+// the runtime, the keys, the controller layer and the event bus, back handlers and display
+// objects. The platform's and the modules' counters must be back where they were.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "game/scripts/scenes/menu_game_fixture.h"
+#include "platform/display/display_object.h"
+#include "platform/scene/scene_manager.h"
+#include "scripts/controls/game_controller.h"
+#include "scripts/scenes/common.h"
+#include "scripts/scenes/splash.h"
+#include "scripts/scenes/title.h"
+#include "scripts/utils/event_bus.h"
+
+namespace {
+
+constexpr const char* EMPTY_SCENE = "tests.empty";
+
+struct Counters {
+    std::size_t timers = 0, transitions = 0, runtimeListeners = 0, keyListeners = 0, axisListeners = 0,
+                busListeners = 0, controllerListeners = 0, backHandlers = 0, displayObjects = 0;
+    bool operator==(const Counters&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Counters& c) {
+    return out << "timers " << c.timers << ", transitions " << c.transitions << ", runtime listeners "
+               << c.runtimeListeners << ", key listeners " << c.keyListeners << ", axis listeners " << c.axisListeners
+               << ", bus listeners " << c.busListeners << ", controller listeners " << c.controllerListeners
+               << ", back handlers " << c.backHandlers << ", display objects " << c.displayObjects;
+}
+
+struct LeavingScenes : menutest::MenuGame {
+    Counters count() {
+        platform::Runtime& runtime = h->runtime();
+        return {.timers = runtime.timers().activeCount(),
+                .transitions = runtime.transitions().activeCount(),
+                .runtimeListeners = runtime.listenerCount(),
+                .keyListeners = game->input().events().keyListenerCount(),
+                .axisListeners = game->input().events().axisListenerCount(),
+                .busListeners = utils::EventBus::shared().listenerCount(),
+                .controllerListeners = GameController::listenerCount(),
+                .backHandlers = SceneCommon::liveBackHandlerCount(),
+                .displayObjects = platform::DisplayObject::liveCount()};
+    }
+    // Onto a screen that makes nothing, until the one left is purged.
+    void leave() {
+        game->scenes().gotoScene(EMPTY_SCENE);
+        h->step(3);
+    }
+};
+
+TEST_F(LeavingScenes, LeavingAnySceneLeavesNothingBehind) {
+    for (const char* profile : {"desktop", "ouya"}) {
+        SCOPED_TRACE(profile);
+        start(profile);
+        toTitle();
+        game->scenes().registerScene(EMPTY_SCENE, [] { return std::make_unique<platform::Scene>(); });
+        leave();
+        const Counters before = count();
+        for (const char* scene : {scenes::SPLASH_SCENE, scenes::TITLE_SCENE, scenes::GAME_TYPE_SCENE,
+                                  scenes::OPTIONS_SCENE, scenes::STATS_SCENE}) {
+            game->scenes().gotoScene(scene);
+            stepMs(1000);  // partway: the splash's timers and slides are still running
+            ASSERT_EQ(game->scenes().currentSceneName(), scene);
+            leave();
+            EXPECT_EQ(count(), before) << scene;
+        }
+        game.reset();
+        h.reset();
+    }
+}
+
+}  // namespace
