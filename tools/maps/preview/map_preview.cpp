@@ -30,6 +30,7 @@
 #include "scripts/map/map.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/graphics.h"
+#include "scripts/utils/running_game.h"
 #include "testing/harness/harness.h"
 
 namespace {
@@ -140,6 +141,12 @@ int preview(const Options& o) {
     const fs::path scratch = fs::temp_directory_path() / ("hogs-map-preview-" + std::to_string(::getpid()));
     fs::create_directories(scratch / "documents");
     harness::Harness h(harness::HarnessOptions{.resourceRoot = o.resources.string()});
+    // The game's modules reach the runtime through the running game until it is reset, before
+    // the harness goes.
+    struct Attached {
+        explicit Attached(platform::Runtime& runtime) { utils::runningGame().attach(runtime); }
+        ~Attached() { utils::runningGame().reset(); }
+    } attached(h.runtime());
     const platform::Files files(platform::FolderRoots{scratch / "documents", o.resources, scratch / "tmp"});
     utils::FileUtil::setFiles(&files);
     utils::GraphicsUtil::init(h.runtime().resources(), {VIEW_W, VIEW_H, VIEW_W, VIEW_H, true, false});
