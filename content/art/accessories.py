@@ -164,8 +164,9 @@ def plain_shirt(body, L):
              S(L, shirt, (0.94, 0, -0.3), 1.3, TS, outline=True, lift=0.3),
              S(L, shirt, (0.94, 0, -0.05), 1.3, TS, outline=True, lift=0.3)]
     for arm in body.arms:
+        # Short sleeves: caps over the shoulders, the pink arms showing below.
         af, asd, au = arm["arm"]
-        parts.append(B(L, (af, asd, au + 3), (7.2, 7.2, 8.5), T, rot=(0, 0, arm["roll"])))
+        parts.append(B(L, (af, asd * 0.96, au + 8), (6.6, 6.2, 5.2), T, rot=(0, 0, arm["roll"])))
     return parts
 
 
