@@ -1,5 +1,8 @@
 #include "startup.h"
 
+#include <map>
+#include <string>
+
 #include "platform/display/renderer.h"
 
 #include "scripts/components/display_services.h"
@@ -141,7 +144,11 @@ void Game::start() {
                                   return services ? services->input->input().inputDevices()
                                                   : std::vector<platform::InputDevice>{};
                               },
-                          .logAnalyticsEvent = {},
+                          .logAnalyticsEvent =
+                              [](const std::string& name, const std::map<std::string, std::string>& params) {
+                                  services::AnalyticsService::Params values(params.begin(), params.end());
+                                  services::AnalyticsService::logEvent(name, values);
+                              },
                           .overlayHost = &runtime});
 
     // 17. Back key: every earlier handler ends and one program-wide handler answers false on the
