@@ -97,8 +97,7 @@ void Game::start() {
     if (Globals::debug().fpsMonitor) services_.fpsMonitor->show();
     // 6. The controller debug display, with Globals.debug.enabled and controllerInput.
     if (Globals::isDebugOn(&Globals::DebugFlags::controllerInput)) {
-        ControllerDebug::init({.events = input().events(), .touches = input().touches(),
-                               .layer = runtime.stage().top(), .resources = runtime.resources()});
+        ControllerDebug::init({.events = input().events(), .layer = runtime.stage().top()});
     }
     // 7. The screenshot capturer, with Globals.debug.enabled and screenShots.
     if (Globals::isDebugOn(&Globals::DebugFlags::screenShots)) {
