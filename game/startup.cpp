@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/display/renderer.h"
 
@@ -67,7 +68,8 @@ double gameMilliseconds() {
 
 Game::Services::Services(platform::Runtime& runtime) : files(platform::FolderRoots::standard(runtime.resourceRoot())) {}
 
-Game::Game(platform::Runtime& runtime) try : runtime_(runtime), services_(attachServices(runtime)) {
+Game::Game(platform::Runtime& runtime, Options options) try
+    : runtime_(runtime), options_(std::move(options)), services_(attachServices(runtime)) {
     start();
 } catch (...) {
     // Nothing the failed start made may outlive it.
@@ -86,8 +88,8 @@ void Game::start() {
     // 2. String helpers: split, initcap, beginsWith and endsWith are free functions of
     //    scripts/utils/string, usable by every module without installing.
 
-    // 3. Log, stamped with the platform's millisecond timer.
-    utils::log.setLevel("debug");
+    // 3. Log, stamped with the platform's millisecond timer, at the threshold asked for.
+    utils::log.setLevel(options_.logLevel);
     utils::log.setTimer(gameMilliseconds);
 
     // 4. Services, which fix the platform flags and the screen geometry.

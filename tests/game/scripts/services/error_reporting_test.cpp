@@ -16,6 +16,7 @@
 #include "platform/display/text.h"
 #include "platform/http/local_http_server.h"
 #include "platform/input/runtime_input.h"
+#include "scripts/globals.h"
 #include "scripts/services/analytics.h"
 #include "scripts/utils/platform.h"
 #include "support/game_harness.h"
@@ -49,6 +50,7 @@ struct ErrorFixture : ::testing::Test {
           http(client, h.runtime().timers(), folders.files(), [] { return std::int64_t{1}; }),
           service({http, alerts, scenes, system, reportServer.url(""), plainHttp, &h.clock()}) {
         utils::Platform::init({"Android", "google", "Nexus 7", "device"});
+        Globals::dev() = false;  // a player's build, which sends the "error" event
         http.setConsole([](std::string_view) {});
         for (const char* name : {"scripts.scenes.splash", "scripts.scenes.test"})
             scenes.registerScene(name, [] { return std::make_unique<NamedScene>(); });
