@@ -80,6 +80,7 @@ Game::Game(platform::Runtime& runtime, Options options) try
 Game::~Game() {
     runtime_.setUnhandledErrorHandler({});
     utils::runningGame().reset();
+    utils::log.setLevel(logLevelBefore_);
 }
 
 void Game::start() {

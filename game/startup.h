@@ -23,6 +23,7 @@
 #include "scripts/services/sound.h"
 #include "scripts/utils/fps.h"
 #include "scripts/utils/http.h"
+#include "scripts/utils/log.h"
 
 namespace startup {
 
@@ -38,7 +39,8 @@ public:
     // Runs the whole sequence, ending with the splash scene.
     explicit Game(platform::Runtime& runtime) : Game(runtime, Options{}) {}
     Game(platform::Runtime& runtime, Options options);
-    // Resets the running game: the services and every module's state end, newest first.
+    // Resets the running game: the services and every module's state end, newest first. The
+    // log's threshold goes back to what it was before the game.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -84,6 +86,7 @@ private:
 
     platform::Runtime& runtime_;
     Options options_;
+    utils::LogLevel logLevelBefore_ = utils::log.currentLevel();
     Services& services_;
 };
 

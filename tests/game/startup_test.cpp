@@ -98,6 +98,23 @@ std::vector<platform::Json> analyticsEvents(const std::filesystem::path& documen
     return events;
 }
 
+TEST_F(Startup, TheLogPrintsFromTheThresholdAskedForUntilTheGameEnds) {
+    std::vector<std::string> lines;
+    utils::log.setWriter([&](std::string_view line) { lines.emplace_back(line); });
+    const utils::LogLevel before = utils::log.currentLevel();
+    harness::GameHarness h(device("desktop"));
+    {
+        startup::Game game(h.runtime(), {.logLevel = "warn"});
+        EXPECT_EQ(utils::log.currentLevel(), utils::LogLevel::warn);
+        h.step(5);
+        for (const std::string& line : lines)
+            EXPECT_TRUE(line.starts_with("warn") || line.starts_with("error")) << line;
+    }
+    EXPECT_EQ(utils::log.currentLevel(), before);
+    startup::Game game(h.runtime());
+    EXPECT_EQ(utils::log.currentLevel(), utils::LogLevel::debug) << "the start-up sequence's own threshold";
+}
+
 TEST_F(Startup, AControllerThatConnectsIsLoggedToAnalytics) {
     harness::GameHarness h(device("android-phone"));
     startup::Game game(h.runtime());
