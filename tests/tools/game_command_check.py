@@ -1,5 +1,5 @@
-"""The game's command line as a player and a reviewer meet it: without a display it stops at
-once with a reason; a run prints only warnings and errors unless --log asks for more; --help
+"""The game's command line as a player and a reviewer meet it: without a display (none set, or
+one that cannot be reached) it stops at once with a reason; a run prints only warnings and errors unless --log asks for more; --help
 answers; a script with an unknown event type is refused by name."""
 import argparse
 import os
@@ -31,6 +31,15 @@ class GameCommand(unittest.TestCase):
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertIn("no display", done.stderr)
         self.assertIn("--headless", done.stderr)
+
+    def test_a_display_that_cannot_be_reached_is_refused_too(self):
+        env = without_display()
+        env.pop("SDL_VIDEODRIVER", None)
+        with tempfile.TemporaryDirectory() as empty:
+            env.update(DISPLAY=":987654", XDG_RUNTIME_DIR=empty, HOGS_DOCUMENTS_ROOT=empty, HOGS_RESOURCE_ROOT=RES)
+            done = subprocess.run([GAME], env=env, capture_output=True, text=True, timeout=20)
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("no display could be opened", done.stderr)
 
     def test_tools_run_without_a_display_stops_before_building(self):
         done = subprocess.run([os.path.join(SOURCE, "tools", "run")], env=without_display(), capture_output=True,
