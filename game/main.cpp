@@ -1,9 +1,11 @@
 // Starts the platform with the game's content area and runs the start-up sequence.
-// Headless review: hogsworth --headless --frames N --shots DIR [--script FILE] [--every K]
-// [--debug-flag NAME]... runs N frames on a manual clock, feeding the script's input, and saves
-// every K-th frame as DIR/frame_NNNN.png. Each --debug-flag turns on the master debug switch and
-// the named one before start-up, standing in for the debug options screen; it is refused without
-// --headless, so a player's run always starts with every switch off.
+//   hogsworth [--log LEVEL] [--debug-flag NAME]...   the game in a window (a display is needed)
+//   hogsworth --headless --frames N --shots DIR [--script FILE] [--every K] ...
+// The headless form runs N frames on a manual clock, feeding the script's input, and saves every
+// K-th frame as DIR/frame_NNNN.png. --log sets the log's threshold (warn unless given). Each
+// --debug-flag turns on the master debug switch and the named one before start-up, standing in
+// for the debug options screen of development builds: a player's build takes it in headless
+// review runs only, so a player's run always starts with every switch off.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,18 +17,22 @@
 #include <vector>
 
 #include "config.h"
+#include "platform/runtime/headless.h"
 #include "platform/runtime/input_script.h"
 #include "platform/runtime/runtime.h"
 #include "scripts/globals.h"
+#include "scripts/utils/log.h"
 #include "startup.h"
 
 namespace {
 
 struct Flags {
     bool headless = false;
+    bool help = false;
     std::optional<long> frames;
     std::string shots, script;
     long every = 1;
+    std::string logLevel = "warn";
     std::vector<bool Globals::DebugFlags::*> debugFlags;
 };
 
@@ -55,14 +61,18 @@ std::optional<bool Globals::DebugFlags::*> debugFlagNamed(std::string_view name)
     return std::nullopt;
 }
 
-void printUsage() {
-    std::fprintf(stderr,
+void printUsage(std::FILE* to) {
+    std::fprintf(to,
                  "usage: hogsworth [--headless] [--frames N] [--shots DIR] [--script FILE] [--every K]"
-                 " [--debug-flag NAME]...\n"
-                 "debug flags (with --headless only):");
-    for (const auto& [name, flag] : DEBUG_FLAGS) std::fprintf(stderr, " %.*s", static_cast<int>(name.size()), name.data());
-    std::fprintf(stderr, "\n");
+                 " [--log LEVEL] [--debug-flag NAME]...\n"
+                 "  without --headless the game opens a window and needs a display\n"
+                 "  --log LEVEL  trace, debug, info, warn (the default), error, critical or off\n"
+                 "  --debug-flag NAME  %s:",
+                 Globals::developmentBuild() ? "(this development build)" : "(with --headless only in this build)");
+    for (const auto& [name, flag] : DEBUG_FLAGS) std::fprintf(to, " %.*s", static_cast<int>(name.size()), name.data());
+    std::fprintf(to, "\n");
 }
+
 
 // Returns nothing after printing why the command line is wrong.
 std::optional<Flags> parseFlags(int argc, char** argv) {
@@ -77,7 +87,9 @@ std::optional<Flags> parseFlags(int argc, char** argv) {
             return v && *end == '\0' && out > 0;
         };
         long n = 0;
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            f.help = true;
+        } else if (arg == "--headless") {
             f.headless = true;
         } else if (arg == "--frames" && count(n)) {
             f.frames = n;
@@ -87,18 +99,23 @@ std::optional<Flags> parseFlags(int argc, char** argv) {
             (arg == "--shots" ? f.shots : f.script) = value();
         } else if (arg == "--debug-flag" && i + 1 < argc && debugFlagNamed(argv[i + 1])) {
             f.debugFlags.push_back(*debugFlagNamed(value()));
+        } else if (arg == "--log" && i + 1 < argc && utils::Log::isLevelName(argv[i + 1])) {
+            f.logLevel = value();
         } else {
             if (arg == "--debug-flag" && i + 1 < argc)
                 std::fprintf(stderr, "hogsworth: \"%s\" is not a debug flag\n", argv[i + 1]);
+            else if (arg == "--log" && i + 1 < argc)
+                std::fprintf(stderr, "hogsworth: \"%s\" is not a log level\n", argv[i + 1]);
             else
                 std::fprintf(stderr, "hogsworth: bad argument \"%s\"\n", argv[i]);
-            printUsage();
+            printUsage(stderr);
             return std::nullopt;
         }
     }
-    if (!f.debugFlags.empty() && !f.headless) {
-        std::fprintf(stderr, "hogsworth: --debug-flag is for headless review runs; add --headless\n");
-        printUsage();
+    if (!f.debugFlags.empty() && !f.headless && !Globals::developmentBuild()) {
+        std::fprintf(stderr,
+                     "hogsworth: --debug-flag is for development builds (tools/run --dev) and headless review runs\n");
+        printUsage(stderr);
         return std::nullopt;
     }
     return f;
@@ -127,6 +144,17 @@ int runHeadless(platform::Runtime& runtime, platform::ManualClock& clock, const 
 int main(int argc, char** argv) {
     const auto flags = parseFlags(argc, argv);
     if (!flags) return 2;
+    if (flags->help) {
+        printUsage(stdout);
+        return EXIT_SUCCESS;
+    }
+    // Without a display the platform would run an invisible game for ever.
+    if (!flags->headless && !platform::displayAvailable()) {
+        std::fprintf(stderr,
+                     "hogsworth: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); headless runs take"
+                     " --headless (tools/playtest)\n");
+        return EXIT_FAILURE;
+    }
     try {
         platform::ManualClock manualClock;
         platform::RuntimeOptions options;
@@ -135,7 +163,7 @@ int main(int argc, char** argv) {
             return platform::ContentSize{area.width, area.height};
         };
         const bool stepped = flags->frames.has_value();
-        if (flags->headless) options.headless = true;
+        options.headless = flags->headless;
         if (stepped) options.clock = &manualClock;
         platform::Runtime runtime(std::move(options));
         // Start-up reads the switches as the debug options screen would have left them.
@@ -143,7 +171,7 @@ int main(int argc, char** argv) {
             Globals::debug().enabled = true;
             Globals::debug().*flag = true;
         }
-        startup::Game game(runtime);
+        startup::Game game(runtime, {.logLevel = flags->logLevel});
         return stepped ? runHeadless(runtime, manualClock, *flags) : runtime.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hogsworth: %s\n", e.what());

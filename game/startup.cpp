@@ -1,5 +1,9 @@
 #include "startup.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "platform/display/renderer.h"
 
 #include "scripts/components/display_services.h"
@@ -64,7 +68,8 @@ double gameMilliseconds() {
 
 Game::Services::Services(platform::Runtime& runtime) : files(platform::FolderRoots::standard(runtime.resourceRoot())) {}
 
-Game::Game(platform::Runtime& runtime) try : runtime_(runtime), services_(attachServices(runtime)) {
+Game::Game(platform::Runtime& runtime, Options options) try
+    : runtime_(runtime), options_(std::move(options)), services_(attachServices(runtime)) {
     start();
 } catch (...) {
     // Nothing the failed start made may outlive it.
@@ -75,6 +80,7 @@ Game::Game(platform::Runtime& runtime) try : runtime_(runtime), services_(attach
 Game::~Game() {
     runtime_.setUnhandledErrorHandler({});
     utils::runningGame().reset();
+    utils::log.setLevel(logLevelBefore_);
 }
 
 void Game::start() {
@@ -83,8 +89,8 @@ void Game::start() {
     // 2. String helpers: split, initcap, beginsWith and endsWith are free functions of
     //    scripts/utils/string, usable by every module without installing.
 
-    // 3. Log, stamped with the platform's millisecond timer.
-    utils::log.setLevel("debug");
+    // 3. Log, stamped with the platform's millisecond timer, at the threshold asked for.
+    utils::log.setLevel(options_.logLevel);
     utils::log.setTimer(gameMilliseconds);
 
     // 4. Services, which fix the platform flags and the screen geometry.
@@ -94,8 +100,7 @@ void Game::start() {
     if (Globals::debug().fpsMonitor) services_.fpsMonitor->show();
     // 6. The controller debug display, with Globals.debug.enabled and controllerInput.
     if (Globals::isDebugOn(&Globals::DebugFlags::controllerInput)) {
-        ControllerDebug::init({.events = input().events(), .touches = input().touches(),
-                               .layer = runtime.stage().top(), .resources = runtime.resources()});
+        ControllerDebug::init({.events = input().events(), .layer = runtime.stage().top()});
     }
     // 7. The screenshot capturer, with Globals.debug.enabled and screenShots.
     if (Globals::isDebugOn(&Globals::DebugFlags::screenShots)) {
@@ -141,7 +146,11 @@ void Game::start() {
                                   return services ? services->input->input().inputDevices()
                                                   : std::vector<platform::InputDevice>{};
                               },
-                          .logAnalyticsEvent = {},
+                          .logAnalyticsEvent =
+                              [](const std::string& name, const std::map<std::string, std::string>& params) {
+                                  services::AnalyticsService::Params values(params.begin(), params.end());
+                                  services::AnalyticsService::logEvent(name, values);
+                              },
                           .overlayHost = &runtime});
 
     // 17. Back key: every earlier handler ends and one program-wide handler answers false on the

@@ -4,6 +4,7 @@
 // by the running game (utils::runningGame()) with every module's state; the Game's end resets
 // it as a whole, so the Game must end before its runtime.
 #include <memory>
+#include <string>
 
 #include "platform/ads/house_banner.h"
 #include "platform/ads/house_interstitials.h"
@@ -22,6 +23,7 @@
 #include "scripts/services/sound.h"
 #include "scripts/utils/fps.h"
 #include "scripts/utils/http.h"
+#include "scripts/utils/log.h"
 
 namespace startup {
 
@@ -29,9 +31,16 @@ inline constexpr double PIXELS_PER_METRE = 100;
 
 class Game {
 public:
+    struct Options {
+        // The log's threshold (utils::Log::setLevel); the player's command line sets "warn".
+        std::string logLevel = "debug";
+    };
+
     // Runs the whole sequence, ending with the splash scene.
-    explicit Game(platform::Runtime& runtime);
-    // Resets the running game: the services and every module's state end, newest first.
+    explicit Game(platform::Runtime& runtime) : Game(runtime, Options{}) {}
+    Game(platform::Runtime& runtime, Options options);
+    // Resets the running game: the services and every module's state end, newest first. The
+    // log's threshold goes back to what it was before the game.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -76,6 +85,8 @@ private:
     void registerScenes();
 
     platform::Runtime& runtime_;
+    Options options_;
+    utils::LogLevel logLevelBefore_ = utils::log.currentLevel();
     Services& services_;
 };
 

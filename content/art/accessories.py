@@ -3,6 +3,8 @@
 Looks that the catalogue tints (the base styles) are drawn in light neutrals; the others carry
 their own colours. Every look fits the frame its layer is drawn in.
 """
+import math
+
 from hogs_art import figure as fg
 import palette as P
 
@@ -34,17 +36,22 @@ def sleeves(body, layer, color):
 
 def baseball_hat(body, L):
     hx, _, hu = body.head
-    dome = B(L, (hx - 1, 0, hu + 12), (25.5, 27.5, 15), T)
-    return [dome, B(L, (hx + 21, 0, hu + 7), (14, 18, 2.2), TS, rot=(0, -10, 0)),
-            B(L, (hx - 1, 0, hu + 27), (3, 3, 2), TS)]
+    # Worn on the crown, clear of the eyes, with the peak over the snout.
+    dome = B(L, (hx - 2, 0, hu + 16), (23.5, 26, 12.5), T)
+    return [dome, B(L, (hx + 18, 0, hu + 16), (12, 16, 2.2), TS, rot=(0, -24, 0)),
+            B(L, (hx - 2, 0, hu + 28.5), (3, 3, 2), TS)]
 
 
 def headband(body, L):
     hx, _, hu = body.head
-    return [C(L, (hx, 0, hu + 6), 25.8, 6, T, lid=False, bias=40),
-            B(L, (hx - 25, 0, hu + 9), (3, 4.5, 3.5), T),
-            B(L, (hx - 29, -5, hu + 2), (2.5, 3, 7), TS, rot=(0, 0, 20)),
-            B(L, (hx - 29, 5, hu + 2), (2.5, 3, 7), TS, rot=(0, 0, -20))]
+    # Pushed up round the crown: its picture is a strip above the head's middle, so a band any
+    # lower would have its front cut off. A ring of beads, so that the head hides its back half.
+    ring = [B(L, (hx + 14.5 * math.cos(math.radians(a)), 15.5 * math.sin(math.radians(a)), hu + 19.5),
+              (5, 5, 3.2), T, outline=False) for a in range(0, 360, 15)]
+    return ring + [
+            B(L, (hx - 14, 0, hu + 22), (3, 4.5, 3.5), T),
+            B(L, (hx - 17, -5, hu + 15), (2.5, 3, 7), TS, rot=(0, 0, 20)),
+            B(L, (hx - 17, 5, hu + 15), (2.5, 3, 7), TS, rot=(0, 0, -20))]
 
 
 def cowboy_hat(body, L):
@@ -65,7 +72,7 @@ def top_hat(body, L):
 
 def sombrero(body, L):
     hx, _, hu = body.head
-    base = hu + 23
+    base = hu + 31  # the brim above the eyes, its front inside the picture
     return [B(L, (hx, 0, base), (44, 44, 3), STRAW),
             B(L, (hx, 0, base + 1.5), (30, 30, 0.5), "#e0b84e", outline=False, bias=1),
             C(L, (hx, 0, base), 14, 24, STRAW, top_color="#f8e08e", bias=2),
@@ -104,12 +111,17 @@ def ninja_hat(body, L):
 # --- face ---------------------------------------------------------------------------------
 
 def sunglasses(body, L):
+    """Cool shades: two wide blue-black lenses in a red frame, each with a bright glint, joined
+    by a bar over the snout, so they read as glasses and never as hollow eyes."""
     head = head_of(body, L)
+    hx, _, hu = body.head
     parts = []
     for side in (-1, 1):
-        parts.append(S(L, head, (0.78, side * 0.46, 0.17), 7.6, "#1c2230", squash=1.0, outline=True, lift=1.2))
-        parts.append(S(L, head, (0.8, side * 0.42 - 0.1, 0.25), 2.2, "#6f86a8", lift=1.6))
-    parts.append(S(L, head, (0.96, 0, 0.24), 2.4, "#1c2230", squash=2.2, lift=1.0))
+        parts.append(S(L, head, (0.78, side * 0.46, 0.17), 7.4, "#23305a", squash=0.82, outline=True,
+                       stroke=P.BERRY, lift=1.2))
+        parts.append(S(L, head, (0.8, side * 0.40 - 0.1, 0.26), 2.6, "#9fc4f0", squash=0.7, lift=1.6))
+        parts.append(S(L, head, (0.8, side * 0.5 + 0.06, 0.09), 1.2, "#9fc4f0", lift=1.6))
+    parts.append(B(L, (hx + 23.2, 0, hu + 5.2), (1.4, 4.6, 1.2), P.BERRY, bias=3))
     return parts
 
 
@@ -143,8 +155,19 @@ def shiney_eyes(body, L):
 # --- chest --------------------------------------------------------------------------------
 
 def plain_shirt(body, L):
-    torso = torso_of(body, L)
-    return [torso, S(L, torso, (1, 0, 0.62), 5, TS, squash=0.7)] + sleeves(body, L, T)
+    """A tee: it leaves the pig's pink neck and arms showing, with a round collar and a hem."""
+    f, s, u = body.torso
+    r = body.torso_r
+    # Lower than the body and in front of it, so the pink chest shows above its round neck.
+    shirt = B(L, (f, s, u - 0.3 * r[2]), (r[0] + 2, r[1] + 2, r[2] * 0.86), T, rot=body.torso_rot, bias=10)
+    parts = [shirt, S(L, shirt, (0.94, 0, 0.2), 1.3, TS, outline=True, lift=0.3),
+             S(L, shirt, (0.94, 0, -0.3), 1.3, TS, outline=True, lift=0.3),
+             S(L, shirt, (0.94, 0, -0.05), 1.3, TS, outline=True, lift=0.3)]
+    for arm in body.arms:
+        # Short sleeves: caps over the shoulders, the pink arms showing below.
+        af, asd, au = arm["arm"]
+        parts.append(B(L, (af, asd * 0.96, au + 8), (6.6, 6.2, 5.2), T, rot=(0, 0, arm["roll"])))
+    return parts
 
 
 def doctor_jacket(body, L):
@@ -198,7 +221,8 @@ STEEL_ZIP = "#d8dde2"
 def plain_pants(body, L):
     parts = [B(L, (0, 0, 30 + body.up), (14.5, 19.5, 9 + body.pose.stretch * 0.3), T)]
     for leg in body.legs:
-        parts.append(B(L, leg["leg"], (7.6, 7.6, 12.6 + body.pose.stretch), T))
+        # Down to the shoes, whose tops stand a little lower in the taller pose of the equip screen.
+        parts.append(B(L, leg["leg"], (7.6, 7.6, 12.6 + 0.6 * body.pose.stretch), T))
     return parts
 
 

@@ -45,7 +45,7 @@ class Body:
         self.head = (3 + self.lean_f * 1.2, 0, 104 - 6 * lean + bob + 2 * st)
         self.head_r = (24, 26, 24)
         self.torso = (0 + self.lean_f * 0.6, 0, 52 - 2 * lean + bob + st)
-        self.torso_r = (17, 21, 24 + 1.2 * st)
+        self.torso_r = (17, 21.5, 24 + 1.2 * st)
         self.torso_rot = (0, 22 * lean, 0)
         stride = 9
         self.legs = []
@@ -79,8 +79,10 @@ def pig_parts(body, layer="body"):
     hx, hs, hu = body.head
     snout = B(layer, (hx + 22, 0, hu - 7), (7, 11.5, 8.5), P.PIG_DEEP)
     parts.append(snout)
+    # An open grin along the snout's lower edge.
+    parts.append(fg.Spot(layer, snout, (1, 0, -0.5), 6, P.MOUTH, squash=0.5, lift=0.2))
     for side in (-1, 1):
-        parts.append(fg.Spot(layer, snout, (1, side * 0.38, 0.05), 2.3, P.EYE, squash=1.3))
+        parts.append(fg.Spot(layer, snout, (1, side * 0.36, 0.22), 2.1, P.NOSTRIL, squash=1.4, lift=0.5))
         ear = B(layer, (hx + 2, side * 16, hu + 21), (4, 8.5, 11), P.PIG, rot=(side * 20, 30, side * -35))
         parts.append(ear)
         parts.append(fg.Spot(layer, ear, (1, 0, 0.1), 5.5, P.PIG_DEEP, squash=1.4, min_facing=0.2))
@@ -89,7 +91,7 @@ def pig_parts(body, layer="body"):
         parts.append(white)
         parts.append(fg.Spot(layer, head, (0.8, side * 0.43, 0.14), 3.4, P.EYE, squash=1.2, lift=0.4))
         parts.append(fg.Spot(layer, head, (0.83, side * 0.40 - 0.06, 0.2), 1.2, P.WHITE, lift=0.8))
-        parts.append(fg.Spot(layer, head, (0.62, side * 0.74, -0.22), 4.5, "#f48aa0", squash=0.8))
+        parts.append(fg.Spot(layer, head, (0.6, side * 0.74, -0.26), 5.2, P.CHEEK, squash=0.75))
     parts.append(fg.Spot(layer, torso, (1, 0, -0.1), 12, P.PIG_BELLY, squash=1.1))
     tail = B(layer, (body.torso[0] - 18, 0, body.torso[2] - 12), (4, 3.5, 4.5), P.PIG_DEEP)
     parts.append(tail)

@@ -7,6 +7,9 @@ PIG = "#f7a8b8"            # the hero's skin
 PIG_DEEP = "#ee8aa1"       # snout, inner ears, cheeks
 PIG_BELLY = "#fcd0d8"
 EYE = "#2a1a1e"
+MOUTH = "#7a2a3a"          # the smile
+NOSTRIL = "#b8526c"        # soft dark pink, never black holes
+CHEEK = "#f47a96"
 WHITE = "#ffffff"
 
 WOOD = "#c8884a"

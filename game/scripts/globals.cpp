@@ -11,7 +11,7 @@ namespace {
 
 struct State {
     DebugFlags debug;
-    bool dev = false;
+    bool dev = developmentBuild();
     ErrorHandler handler;
 };
 
@@ -24,6 +24,8 @@ ErrorHandler& registeredHandler() { return state().handler; }
 DebugFlags& debug() { return state().debug; }
 
 bool& dev() { return state().dev; }
+
+bool developmentBuild() { return HOGS_DEV_BUILD != 0; }
 
 bool isDebugOn(bool DebugFlags::*flag) {
     if (flag == &DebugFlags::fpsMonitor) return debug().fpsMonitor;

@@ -27,8 +27,12 @@ struct DebugFlags {
 
 // Read where a flag acts, so a change takes effect at the next reading.
 DebugFlags& debug();
-// Developer build: fixed for the run by start-up, off in release builds.
+// Developer build: starts as the build says (developmentBuild()) and stays so for the run; off
+// in release builds. Tests set it to try either kind.
 bool& dev();
+// Whether this is a development build: the build option HOGS_DEV (tools/run --dev, the test
+// builds).
+bool developmentBuild();
 
 // Whether a debug flag acts now: fpsMonitor on its own, every other flag only with `enabled`.
 bool isDebugOn(bool DebugFlags::*flag);

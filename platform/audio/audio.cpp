@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,6 +50,10 @@ void onMixerChannelFinished(int mixerChannel) {
 
 int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// ALSA writes every step of a failed device search to the standard error stream (eight lines
+// when there is no sound card); the one reason SDL gives is what the game reports.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 Audio::Audio() {
@@ -57,13 +62,14 @@ Audio::Audio() {
         return;
     }
     ownsMixer_ = true;
+    snd_lib_error_set_handler(ignoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         unavailableReason_ = std::string("no audio: ") + SDL_GetError();
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // formats that did not load simply fail to decode later
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        unavailableReason_ = std::string("no audio device: ") + Mix_GetError();
+        unavailableReason_ = std::string("no sound device could be opened (") + Mix_GetError() + ")";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -7,12 +7,16 @@
 
 namespace platform {
 
+bool displayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
 bool headlessFromEnvironment() {
     const char* forced = std::getenv("HOGS_HEADLESS");
     if (forced && std::string_view(forced) == "1") return true;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return !(x11 && *x11) && !(wayland && *wayland);
+    return !displayAvailable();
 }
 
 void useHeadlessDrivers() {

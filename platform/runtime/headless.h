@@ -5,7 +5,9 @@
 
 namespace platform {
 
-// True when HOGS_HEADLESS=1 or when neither DISPLAY nor WAYLAND_DISPLAY is set.
+// Whether a window can be shown: DISPLAY or WAYLAND_DISPLAY is set.
+bool displayAvailable();
+// True when HOGS_HEADLESS=1 or when no display is available.
 bool headlessFromEnvironment();
 // Points SDL at the headless drivers; call before SDL starts.
 void useHeadlessDrivers();

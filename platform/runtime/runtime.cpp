@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -111,6 +113,12 @@ struct Runtime::Impl {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0)
             throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
         sdl.started = true;
+        // With no display to reach SDL falls back to a driver that shows nothing: a window there
+        // would be an invisible game that runs for ever.
+        const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!headless && (driver == "offscreen" || driver == "dummy"))
+            throw std::runtime_error("no display could be opened (SDL could only start its \"" + std::string(driver) +
+                                     "\" video driver); headless runs are for tools/playtest and the tests");
         int w = landscapeWidth, h = landscapeHeight;
         SDL_Rect usable;
         if (!headless && SDL_GetDisplayUsableBounds(0, &usable) == 0) {

@@ -58,6 +58,36 @@ void pushKey(Runtime& runtime, std::string_view keyName, bool down, bool repeat)
     push(event);
 }
 
+void pushMouse(Runtime& runtime, MouseAction action, double x, double y, MouseButton button) {
+    SDL_Window* window = runtimeWindow(runtime);
+    const Viewport& v = runtime.viewport();
+    int windowWidth = v.pixelWidth, windowHeight = v.pixelHeight;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    // Mouse positions are in window units, which a high-density screen draws with more pixels.
+    const int wx = static_cast<int>(std::lround((v.offsetX + x * v.scale) * windowWidth / v.pixelWidth));
+    const int wy = static_cast<int>(std::lround((v.offsetY + y * v.scale) * windowHeight / v.pixelHeight));
+    SDL_Event event{};
+    if (action == MouseAction::moved) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.timestamp = SDL_GetTicks();
+        event.motion.windowID = SDL_GetWindowID(window);
+        event.motion.x = wx;
+        event.motion.y = wy;
+    } else {
+        event.type = action == MouseAction::down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.timestamp = SDL_GetTicks();
+        event.button.windowID = SDL_GetWindowID(window);
+        event.button.button = button == MouseButton::left     ? SDL_BUTTON_LEFT
+                              : button == MouseButton::middle ? SDL_BUTTON_MIDDLE
+                                                              : SDL_BUTTON_RIGHT;
+        event.button.state = action == MouseAction::down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = wx;
+        event.button.y = wy;
+    }
+    push(event);
+}
+
 struct VirtualController::Impl {
     int deviceIndex = -1;
     SDL_Joystick* joystick = nullptr;

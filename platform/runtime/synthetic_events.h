@@ -2,7 +2,8 @@
 // Input made up by the harness and the playtest script, pushed into SDL's queue as the window
 // would send it, so it travels the same road as real input: the input facility reads it in the
 // next frame's event phase. Touches are finger events (fingerId = touch id, position relative
-// to the window); a cancelled touch is the platform's touch-cancelled event.
+// to the window); a cancelled touch is the platform's touch-cancelled event. The mouse sends
+// SDL's mouse events at the window position of a content point, as a real mouse does.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ void pushTouch(Runtime& runtime, TouchPhase phase, double x, double y, int id);
 // A key by its SDL name ("Left", "Space", "A", "Escape"); throws std::invalid_argument for a
 // name SDL does not know.
 void pushKey(Runtime& runtime, std::string_view keyName, bool down, bool repeat = false);
+
+enum class MouseAction { moved, down, up };
+enum class MouseButton { left, middle, right };
+// The mouse moved to, or a button pressed or released at, a content position.
+void pushMouse(Runtime& runtime, MouseAction action, double x, double y, MouseButton button = MouseButton::left);
 
 // A game controller plugged in for as long as this object lives. SDL reports its axis and
 // button changes as it would a real device's.

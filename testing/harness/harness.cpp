@@ -62,6 +62,10 @@ void Harness::tap(double x, double y, int id) {
     touch(TouchPhase::ended, x, y, id);
 }
 
+void Harness::mouse(MouseAction action, double x, double y, MouseButton button) {
+    pushMouse(*runtime_, action, x, y, button);
+}
+
 void Harness::key(const std::string& name, bool down, bool repeat) { pushKey(*runtime_, name, down, repeat); }
 
 void Harness::pressKey(const std::string& name) {

@@ -40,6 +40,10 @@ public:
     void touch(platform::TouchPhase phase, double x, double y, int id = 1);
     // began then ended at one point, both arriving with the next step.
     void tap(double x, double y, int id = 1);
+    // The mouse moved to a content position, or a button pressed or released there; holding
+    // the left button is touch 1.
+    void mouse(platform::MouseAction action, double x, double y,
+               platform::MouseButton button = platform::MouseButton::left);
     // A key by its SDL name ("Left", "Space", "A", "Escape").
     void key(const std::string& name, bool down, bool repeat = false);
     // down then up.

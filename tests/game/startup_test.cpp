@@ -7,10 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "config.h"
 #include "game/startup_fixture.h"
 #include "platform/files/test_folder.h"
+#include "platform/json/json.h"
+#include "scripts/controls/game_controller.h"
+#include "scripts/globals.h"
 #include "scripts/services/game_equipment.h"
 #include "scripts/services/settings.h"
 #include "scripts/utils/log.h"
@@ -79,6 +84,51 @@ TEST_F(Startup, GarbledSettingsAreSurvivedAndKeptAside) {
     for (const auto& entry : std::filesystem::directory_iterator(documents.path()))
         backups += entry.path().filename().string().starts_with("settings.corrupt-");
     EXPECT_EQ(backups, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The analytics events the stand-in wrote, in order.
+std::vector<platform::Json> analyticsEvents(const std::filesystem::path& documents) {
+    std::vector<platform::Json> events;
+    std::ifstream lines(documents / "analytics.log");
+    for (std::string line; std::getline(lines, line);) events.push_back(platform::Json::parse(line));
+    return events;
+}
+
+TEST_F(Startup, TheLogPrintsFromTheThresholdAskedForUntilTheGameEnds) {
+    std::vector<std::string> lines;
+    utils::log.setWriter([&](std::string_view line) { lines.emplace_back(line); });
+    const utils::LogLevel before = utils::log.currentLevel();
+    harness::GameHarness h(device("desktop"));
+    {
+        startup::Game game(h.runtime(), {.logLevel = "warn"});
+        EXPECT_EQ(utils::log.currentLevel(), utils::LogLevel::warn);
+        h.step(5);
+        for (const std::string& line : lines)
+            EXPECT_TRUE(line.starts_with("warn") || line.starts_with("error")) << line;
+    }
+    EXPECT_EQ(utils::log.currentLevel(), before);
+    startup::Game game(h.runtime());
+    EXPECT_EQ(utils::log.currentLevel(), utils::LogLevel::debug) << "the start-up sequence's own threshold";
+}
+
+TEST_F(Startup, AControllerThatConnectsIsLoggedToAnalytics) {
+    harness::GameHarness h(device("android-phone"));
+    startup::Game game(h.runtime());
+    Globals::dev() = false;  // developer builds send nothing
+    h.addController("Acme Gamepad");
+    h.step();
+    GameController::detectControllers();
+    std::vector<platform::Json> connected;
+    for (const platform::Json& event : analyticsEvents(documents.path()))
+        if (event["event"] == "Controller Connected") connected.push_back(event["params"]);
+    ASSERT_EQ(connected.size(), 1u);
+    EXPECT_EQ(connected[0]["displayName"], std::string(GameController::ControllerTypes::XBOX_360));
+    EXPECT_EQ(connected[0]["type"], "joystick");
+    EXPECT_EQ(connected[0]["descriptor"], GameController::connectedControllers().begin()->first);
 }
 
 }  // namespace

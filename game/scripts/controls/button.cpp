@@ -276,6 +276,13 @@ bool Button::onTouch(const platform::TouchEvent& event) {
         if (!inside) return true;
         if (soundId_) playButtonSound(*soundId_);
         if (calls.onRelease) calls.onRelease();
+    } else if (event.phase == platform::TouchPhase::cancelled && holdsTouch_) {
+        // The touch is gone without a lift: the button lets go of it (the platform drops its
+        // focus) and looks up again, and nothing is pressed.
+        holdsTouch_ = false;
+        if (!enabled_) return true;
+        display.up->setVisible(true);
+        display.down->setVisible(false);
     }
     return true;
 }

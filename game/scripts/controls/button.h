@@ -9,7 +9,8 @@
 //
 // Touch: "began" takes the touch focus and shows the pressed look (onPress); "moved" changes
 // nothing; "ended" restores the look and, only when it ends inside the bounds (edges included),
-// plays the sound and calls onRelease. Every touch is consumed; a cancelled one changes nothing.
+// plays the sound and calls onRelease. Every touch is consumed; a cancelled one lets go and
+// restores the look without the sound or onRelease.
 //
 // Subclasses derive from Button, complete the caller's ButtonParams with their own defaults and
 // build through Button::build (see create).

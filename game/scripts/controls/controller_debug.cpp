@@ -4,11 +4,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/display/image.h"
-#include "platform/display/shapes.h"
-#include "platform/display/text.h"
+#include "scripts/components/composite.h"
+#include "scripts/components/display_services.h"
+#include "scripts/components/image.h"
+#include "scripts/components/rectangle.h"
 #include "scripts/controls/game_controller.h"
 #include "scripts/utils/running_game.h"
 
@@ -48,28 +51,29 @@ constexpr std::array<FaceButton, 4> FACE_BUTTONS{{
 }};
 
 struct ModelOption {
-    const char* label;
+    const char* caption;
     std::string_view type;
 };
 constexpr std::array<ModelOption, 3> MODEL_OPTIONS{{
     {"Default", Types::XBOX_360}, {"Ouya", Types::OUYA}, {"Amazon", Types::AMAZON}}};
-constexpr double OPTION_WIDTH = 48, OPTION_RADIUS = 5, OPTION_FONT_SIZE = 10, OPTION_TOP = 2;
-constexpr const char* OPTION_FONT = "fonts/RobotoCondensed-Regular.ttf";
+constexpr double OPTION_RADIUS = 5, OPTION_FONT_SIZE = 10, OPTION_TOP = 2;
 
 struct State {
     std::unique_ptr<Services> services;
     std::string currentControllerType{Types::XBOX_360};
-    platform::GroupPtr panel;
-    platform::GroupPtr dpad;
-    std::shared_ptr<platform::Image> dpadImage;
-    std::array<std::shared_ptr<platform::Image>, 4> dpadPressed;
-    std::vector<std::shared_ptr<platform::Image>> faceButtons;
-    std::vector<std::shared_ptr<platform::Circle>> optionMarks;
-    std::set<int> dpadTouches;
+    std::shared_ptr<components::AbsoluteLayout> panel;
+    std::shared_ptr<components::Composite> dpad;
+    std::shared_ptr<components::Image> dpadImage;
+    std::array<std::shared_ptr<components::Image>, 4> dpadPressed;
+    std::vector<std::shared_ptr<components::Image>> faceButtons;
+    controls::RadioButtonsPtr modelChoice;
+    std::set<int> heldTouches;  // by the d-pad or the background
     platform::Point dragOffset;
 };
 
 State& state() { return utils::runningGame().state<State>(); }
+
+platform::TouchDispatcher& touches() { return components::services::touches(); }
 
 void sendKey(const char* key) {
     if (!state().services) return;
@@ -87,11 +91,25 @@ const Region* regionAt(platform::Point p) {
     return nullptr;
 }
 
+void hold(platform::DisplayObject& object, int touchId) {
+    touches().setFocus(object, touchId);
+    state().heldTouches.insert(touchId);
+}
+
+void letGo(int touchId) {
+    touches().clearFocus(touchId);
+    state().heldTouches.erase(touchId);
+}
+
+bool isLast(platform::TouchPhase phase) {
+    return phase == platform::TouchPhase::ended || phase == platform::TouchPhase::cancelled;
+}
+
 bool onDpadTouch(const platform::TouchEvent& event) {
     State& s = state();
-    const platform::Point local = s.dpad->contentToLocal({event.x, event.y});
+    const platform::Point local = s.dpad->toLocalCoordinates(event.x, event.y);
     const Region* region = regionAt(local);
-    const bool held = s.dpadTouches.contains(event.id);
+    const bool held = s.heldTouches.contains(event.id);
     if (region) {
         if (event.phase == platform::TouchPhase::began) {
             s.dpadPressed[static_cast<std::size_t>(region - REGIONS.data())]->setVisible(true);
@@ -103,115 +121,132 @@ bool onDpadTouch(const platform::TouchEvent& event) {
         return false;
     }
     if (event.phase == platform::TouchPhase::began) {
-        s.services->touches.setFocus(*s.dpad, event.id);
-        s.dpadTouches.insert(event.id);
-    } else if ((event.phase == platform::TouchPhase::ended || event.phase == platform::TouchPhase::cancelled) && held) {
-        s.services->touches.clearFocus(event.id);
-        s.dpadTouches.erase(event.id);
+        hold(*s.dpad->display.primaryObject, event.id);
+    } else if (isLast(event.phase) && held) {
+        letGo(event.id);
         s.dpadImage->setVisible(true);
         for (const auto& image : s.dpadPressed) image->setVisible(false);
     }
     return true;
 }
 
+// The panel follows the finger so that the point where the touch landed stays under it.
 bool onBackgroundTouch(const platform::TouchEvent& event) {
     State& s = state();
     switch (event.phase) {
         case platform::TouchPhase::began:
-            if (event.target) s.services->touches.setFocus(*event.target, event.id);
-            s.dragOffset = {event.x - s.panel->x(), event.y - s.panel->y()};
+            if (event.target) hold(*event.target, event.id);
+            s.dragOffset = {event.x - s.panel->getLeft(), event.y - s.panel->getTop()};
             [[fallthrough]];
         case platform::TouchPhase::moved:
-            s.panel->setPosition(event.x - s.dragOffset.x, event.y - s.dragOffset.y);
+            s.panel->setLeft(event.x - s.dragOffset.x);
+            s.panel->setTop(event.y - s.dragOffset.y);
             break;
         case platform::TouchPhase::ended:
         case platform::TouchPhase::cancelled:
-            s.services->touches.clearFocus(event.id);
+            letGo(event.id);
             break;
     }
     return true;
 }
 
+std::shared_ptr<components::Image> image(const std::string& file, double size, const components::ComponentPtr& parent,
+                                         const std::string& name) {
+    components::ImageParams p;
+    p.file = file;
+    p.width = size;
+    p.height = size;
+    p.parent = parent;
+    auto made = components::Image::create(p);
+    made->display.primaryObject->name = name;
+    return made;
+}
+
 void buildFaceButtons() {
     State& s = state();
-    for (const auto& image : s.faceButtons) image->removeSelf();
+    for (const auto& button : s.faceButtons) button->remove();
     s.faceButtons.clear();
     for (const FaceButton& button : FACE_BUTTONS) {
-        auto image = s.panel->make<platform::Image>(GameController::getButtonImage(button.type).value_or(""),
-                                                    FACE_BUTTON_SIZE, FACE_BUTTON_SIZE);
-        image->name = button.key;
-        image->setPosition(FACE_BUTTON_X + button.dx, FACE_BUTTON_Y + button.dy);
-        image->addTouchListener([key = button.key](const platform::TouchEvent& event) {
+        auto face = image(GameController::getButtonImage(button.type).value_or(""), FACE_BUTTON_SIZE, s.panel, button.key);
+        face->setX(FACE_BUTTON_X + button.dx);
+        face->setY(FACE_BUTTON_Y + button.dy);
+        face->setOnTouch([key = button.key](const platform::TouchEvent& event) {
             if (event.phase == platform::TouchPhase::began) sendKey(key);
             return false;  // the touch goes on to the background
         });
-        s.faceButtons.push_back(image);
+        s.faceButtons.push_back(std::move(face));
     }
 }
 
-void markChosenModel() {
-    State& s = state();
-    for (std::size_t i = 0; i < s.optionMarks.size(); ++i) {
-        const bool chosen = MODEL_OPTIONS[i].type == s.currentControllerType;
-        s.optionMarks[i]->setFill(chosen ? platform::Color{0, 0, 0, 1} : platform::Color{0, 0, 0, 0});
-    }
+void buildBackground() {
+    components::RectangleParams p;
+    p.parent = state().panel;
+    p.width = DIALOG_WIDTH;
+    p.height = DIALOG_HEIGHT;
+    p.left = 0;
+    p.top = 0;
+    p.color = components::ColorList{255, 255, 255, 128};
+    p.strokeColor = components::ColorList{0, 0, 0};
+    p.strokeWidth = 1;
+    p.onTouch = onBackgroundTouch;
+    components::Rectangle::create(p)->display.primaryObject->name = "background";
 }
 
-// Three options in a row, centred on the panel, each a round mark and its label.
 void buildModelChoice() {
     State& s = state();
-    const double left = DIALOG_WIDTH / 2 - OPTION_WIDTH * MODEL_OPTIONS.size() / 2;
-    const double y = OPTION_TOP + OPTION_RADIUS;
-    for (std::size_t i = 0; i < MODEL_OPTIONS.size(); ++i) {
-        const double x = left + OPTION_WIDTH * static_cast<double>(i);
-        auto mark = s.panel->make<platform::Circle>(OPTION_RADIUS);
-        mark->setPosition(x + OPTION_RADIUS, y);
-        mark->setStrokeColor({0, 0, 0, 1});
-        mark->setStrokeWidth(1);
-        mark->name = std::string("model ") + MODEL_OPTIONS[i].label;
-        auto label = std::make_shared<platform::Text>(
-            s.services->resources,
-            platform::TextOptions{.text = MODEL_OPTIONS[i].label, .font = OPTION_FONT, .fontSize = OPTION_FONT_SIZE});
-        s.panel->insert(label);
-        label->setFill(platform::Color{0, 0, 0, 1});
-        label->setPosition(x + 2 * OPTION_RADIUS + 2 + label->width() / 2, y);
-        auto choose = [type = MODEL_OPTIONS[i].type](const platform::TouchEvent& event) {
-            if (event.phase == platform::TouchPhase::ended) setControllerType(type);
-            return true;
-        };
-        mark->addTouchListener(choose);
-        label->addTouchListener(choose);
-        s.optionMarks.push_back(mark);
+    controls::RadioButtonsParams p;
+    for (const ModelOption& option : MODEL_OPTIONS)
+        p.options.push_back({option.caption, std::string(option.type), option.type == s.currentControllerType});
+    p.onChange = [](const std::optional<controls::RadioValue>&, const controls::RadioValue& model) {
+        setControllerType(model.get<std::string>());
+    };
+    p.optionRadius = OPTION_RADIUS;
+    p.fontSize = OPTION_FONT_SIZE;
+    p.textColor = {0, 0, 0};
+    p.textHighlightColor = {0, 0, 0, 0};
+    p.textShadowColor = {0, 0, 0, 0};
+    p.parent = s.panel;
+    p.x = DIALOG_WIDTH / 2;
+    p.top = OPTION_TOP;
+    s.modelChoice = controls::RadioButtons::create(p);
+    s.modelChoice->getLayout()->display.primaryObject->name = "model";
+}
+
+void buildDpad() {
+    State& s = state();
+    components::ComponentParams p;
+    p.parent = s.panel;
+    p.x = DPAD_X;
+    p.y = DPAD_Y;
+    p.onTouch = onDpadTouch;
+    s.dpad = components::Composite::create(p);
+    s.dpad->display.primaryObject->name = "dpad";
+    s.dpadImage = image(DPAD_IMAGE, DPAD_WIDTH, s.dpad, "dpadImage");
+    for (std::size_t i = 0; i < DPAD_PRESSED.size(); ++i) {
+        s.dpadPressed[i] = image(DPAD_PRESSED[i], DPAD_WIDTH, s.dpad, REGIONS[i].key);
+        s.dpadPressed[i]->setVisible(false);
     }
-    markChosenModel();
 }
 
 void buildPanel() {
     State& s = state();
-    s.panel = s.services->layer->make<platform::Group>();
-    s.panel->name = "controllerDebug";
-    auto background = s.panel->make<platform::Rectangle>(DIALOG_WIDTH, DIALOG_HEIGHT);
-    background->name = "background";
-    background->setPosition(DIALOG_WIDTH / 2, DIALOG_HEIGHT / 2);
-    background->setFill(platform::Color{1, 1, 1, 128.0 / 255.0});
-    background->setStrokeColor({0, 0, 0, 1});
-    background->setStrokeWidth(1);
-    background->addTouchListener(onBackgroundTouch);
-
+    s.panel = components::AbsoluteLayout::create();
+    s.panel->display.primaryObject->name = "controllerDebug";
+    // Above the scenes, so it stays through every scene change.
+    s.services->layer->insert(s.panel->display.primaryObject);
+    s.panel->setLeft(0);
+    s.panel->setTop(0);
+    buildBackground();
     buildModelChoice();
-
-    s.dpad = s.panel->make<platform::Group>();
-    s.dpad->name = "dpad";
-    s.dpad->setPosition(DPAD_X, DPAD_Y);
-    s.dpadImage = s.dpad->make<platform::Image>(DPAD_IMAGE, DPAD_WIDTH, DPAD_HEIGHT);
-    for (std::size_t i = 0; i < DPAD_PRESSED.size(); ++i) {
-        s.dpadPressed[i] = s.dpad->make<platform::Image>(DPAD_PRESSED[i], DPAD_WIDTH, DPAD_HEIGHT);
-        s.dpadPressed[i]->name = REGIONS[i].key;
-        s.dpadPressed[i]->setVisible(false);
-    }
-    s.dpad->addTouchListener(onDpadTouch);
-
+    buildDpad();
     buildFaceButtons();
+}
+
+void showModelInChoice() {
+    State& s = state();
+    for (std::size_t i = 0; i < MODEL_OPTIONS.size(); ++i)
+        if (MODEL_OPTIONS[i].type == s.currentControllerType && s.modelChoice->selectedIndex() != i + 1)
+            s.modelChoice->setSelected(i + 1);
 }
 
 }  // namespace
@@ -229,23 +264,25 @@ void destroy() {
     State& s = state();
     if (!s.services) return;
     GameController::unregisterController(DEBUG_CONTROLLER_DESCRIPTOR);
-    for (int id : s.dpadTouches) s.services->touches.clearFocus(id);
-    if (s.panel) s.panel->removeSelf();
+    for (int id : s.heldTouches) touches().clearFocus(id);
+    if (s.panel) s.panel->remove();
     s = State{};
 }
 
 void setControllerType(std::string_view type) {
     State& s = state();
-    if (!s.services) return;
+    if (!s.services || type == s.currentControllerType) return;
     s.currentControllerType = type;
     GameController::unregisterController(DEBUG_CONTROLLER_DESCRIPTOR);
     registerDebugController();
     buildFaceButtons();
-    markChosenModel();
+    showModelInChoice();
 }
 
 std::string_view currentControllerType() { return state().currentControllerType; }
 
-platform::GroupPtr panel() { return state().panel; }
+std::shared_ptr<components::AbsoluteLayout> panel() { return state().panel; }
+
+controls::RadioButtonsPtr modelChoice() { return state().modelChoice; }
 
 }  // namespace ControllerDebug

@@ -1,8 +1,12 @@
 #include "scripts/controls/equipment_button.h"
 
+#include <cmath>
+
 #include "scripts/controls/gem_counter.h"
 #include "scripts/services/loot.h"
 #include "scripts/utils/event_names.h"
+#include "scripts/utils/fonts.h"
+#include "scripts/utils/text.h"
 
 namespace controls {
 
@@ -15,7 +19,9 @@ constexpr double DISABLED_FRAME_ALPHA = 0.6;
 constexpr double GEM_MARK_SCALE = 0.35;
 constexpr double GEM_MARK_BOTTOM_INSET = 17;
 constexpr double LABEL_RIGHT_INSET = 7;
-constexpr double LABEL_BOTTOM_INSET = 3;
+// Two more than the bare inset, so that the digits stand on the cream, clear of the wooden edge.
+constexpr double LABEL_BOTTOM_INSET = 5;
+constexpr double LABEL_FONT_SIZE = 14;
 constexpr double HIGHLIGHT_TIME = 1250;
 constexpr int HIGHLIGHT_FRAMES = 6;
 
@@ -35,6 +41,11 @@ components::ColorList tint(const engine::Rgb& rgb) { return {rgb.r, rgb.g, rgb.b
 
 }  // namespace
 
+double fittingFontSize(const std::string& text, double fontSize, double room) {
+    const double width = text.empty() ? 0 : utils::TextUtil::getWidth(text, fontSize, utils::Fonts::defaultFont);
+    return width > room ? std::floor(fontSize * room / width) : fontSize;
+}
+
 std::string quantityText(const engine::EquipmentPtr& equipment) {
     return equipment && equipment->qty ? std::to_string(*equipment->qty) : std::string();
 }
@@ -51,11 +62,17 @@ std::shared_ptr<EquipmentButton> EquipmentButton::create(EquipmentButtonParams p
     components::TextParams label = b.label.value_or(components::TextParams{});
     if (!label.right && !label.x && !label.left) label.right = width - LABEL_RIGHT_INSET;
     if (!label.bottom && !label.y && !label.top) label.bottom = height - LABEL_BOTTOM_INSET;
-    if (!label.highlightColor) label.highlightColor = components::ColorList{0, 0, 0};
+    if (!label.color) label.color = EQUIPMENT_LABEL_COLOR;
+    if (!label.highlightColor) label.highlightColor = EQUIPMENT_LABEL_HIGHLIGHT;
     if (!label.text) {
         if (params.equipment) label.text = quantityText(params.equipment);
         else if (params.canPurchase && slotForSale(params.slot)) label.text = formatNumber(params.slot->cost.value_or(0));
         else label.text = "";
+    }
+    if (!label.fontSize) {
+        // A price of four digits would otherwise reach over the frame's edge.
+        const double room = (label.right ? *label.right : width - LABEL_RIGHT_INSET) - width * FRAME_BORDER;
+        label.fontSize = fittingFontSize(*label.text, LABEL_FONT_SIZE, room);
     }
     b.label = label;
 

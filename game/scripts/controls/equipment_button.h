@@ -26,6 +26,12 @@ inline constexpr const char* EQUIPMENT_FRAME_UP = "images/controls/ammo/frame_up
 inline constexpr const char* EQUIPMENT_FRAME_DOWN = "images/controls/ammo/frame_down.png";
 inline constexpr const char* EQUIPMENT_FRAME_HIGHLIGHT = "images/controls/ammo/frame_highlight.png";
 inline constexpr const char* EQUIPMENT_LOCKED_IMAGE = "images/equipment/locked.png";
+// Quantities and prices sit on the cream inside of the frame: plain dark brown, so that they read
+// at a glance (an emboss, whose colours are fractions of 1, only blurs them there). The frame's
+// wooden edge and outline are this share of its width.
+inline const components::ColorList EQUIPMENT_LABEL_COLOR{60, 34, 18};
+inline const components::ColorList EQUIPMENT_LABEL_HIGHLIGHT{0, 0, 0, 0};
+inline constexpr double FRAME_BORDER = 29.0 / 192;
 
 // What the button keeps of its caller's settings; the records are the service's own.
 struct EquipmentButtonProperties {
@@ -79,5 +85,7 @@ using EquipmentButtonPtr = std::shared_ptr<EquipmentButton>;
 
 // The quantity an entry shows: its count for a consumable item, else empty.
 std::string quantityText(const engine::EquipmentPtr& equipment);
+// The largest size up to fontSize at which the text, in the default font, is at most room wide.
+double fittingFontSize(const std::string& text, double fontSize, double room);
 
 }  // namespace controls

@@ -1,7 +1,9 @@
 #include "scripts/controls/joystick_config.h"
 
+#include <algorithm>
 #include <string>
 
+#include "scripts/controls/joystick.h"
 #include "scripts/utils/document_number.h"
 #include "scripts/utils/documents.h"
 #include "scripts/utils/log.h"
@@ -15,12 +17,11 @@ constexpr double SMALL_RADIUS_INCHES = 0.4;
 constexpr double LARGE_RADIUS_INCHES = 0.75;
 constexpr double LARGE_SCREEN_INCHES = 6;
 constexpr double DISTANCE_PER_RADIUS = 1.5;
-// Far beyond any screen either way (the layout itself sets no bounds): a larger one is damage.
-constexpr double MAX_DISTANCE = 100'000;
 
-void readNumber(const platform::Json& document, const char* key, double& into) {
+// A stored value outside its range reads as damage and falls back to its default.
+void readNumber(const platform::Json& document, const char* key, double min, double max, double& into) {
     into = utils::Documents::readNumber<double>(JOYSTICK_CONFIG_FILE, key, utils::Documents::member(&document, key),
-                                                -MAX_DISTANCE, MAX_DISTANCE)
+                                                min, max)
                .value_or(into);
 }
 
@@ -38,12 +39,18 @@ JoystickConfig defaultJoystickConfig() {
             .radius = radius};
 }
 
+JoystickBounds joystickBounds() {
+    const double shortSide = std::min(utils::Screen::width(), utils::Screen::height());
+    return {.maxHorizontalDistance = shortSide / 2, .maxBottomDistance = shortSide};
+}
+
 JoystickConfig loadJoystickConfig() {
     JoystickConfig config = defaultJoystickConfig();
     const platform::Json document = utils::Documents::fromJson(JOYSTICK_CONFIG_FILE);
-    readNumber(document, "horizontalDistance", config.horizontalDistance);
-    readNumber(document, "bottomDistance", config.bottomDistance);
-    readNumber(document, "radius", config.radius);
+    const JoystickBounds bounds = joystickBounds();
+    readNumber(document, "horizontalDistance", 0, bounds.maxHorizontalDistance, config.horizontalDistance);
+    readNumber(document, "bottomDistance", 0, bounds.maxBottomDistance, config.bottomDistance);
+    readNumber(document, "radius", MIN_RADIUS, MAX_RADIUS, config.radius);
     return config;
 }
 

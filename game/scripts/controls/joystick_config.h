@@ -19,9 +19,18 @@ double defaultJoystickRadius();
 // The default radius and both distances 1.5 times it.
 JoystickConfig defaultJoystickConfig();
 
-// The document with every missing key (or one that is not a number) at its default. A missing
-// document gives the defaults; a damaged one is kept aside by the documents layer and gives them
-// too. Stored values are taken without bounds. Writes nothing.
+// What a stored layout may hold, from the screen's shorter side S: the ranges the joystick
+// layout screen offers (distance from the sides 0 to S / 2, from the bottom 0 to S), so both
+// sticks stay on the screen in either orientation; the radius takes the stick's own bounds,
+// MIN_RADIUS to MAX_RADIUS.
+struct JoystickBounds {
+    double maxHorizontalDistance = 0, maxBottomDistance = 0;
+};
+JoystickBounds joystickBounds();
+
+// The document with every missing key, one that is not a number and one outside its bounds at
+// its default (the value outside is reported as damage). A missing document gives the defaults;
+// a damaged one is kept aside by the documents layer and gives them too. Writes nothing.
 JoystickConfig loadJoystickConfig();
 // Replaces the document with the whole config, atomically. Throws the documents layer's
 // could-not-open error when it cannot write.

@@ -388,13 +388,13 @@ void PlayerEquipControl::openBubble(const std::string& slotName) {
     components::GradientColor gradient{.color1 = {50, 50, 50}, .color2 = {120, 120, 120}};
     if (kind == AMMO_KIND) {
         display.pointer->setRotation(270);
-        display.pointer->setX(-POINTER_OVERHANG + POINTER_SIZE / 2);
+        display.pointer->setLeft(-POINTER_OVERHANG);
         display.pointer->setY(at.y);
         gradient.direction = "right";
     } else {
         display.pointer->setRotation(180);
         display.pointer->setX(at.x);
-        display.pointer->setY(display.bubble->getHeight() + POINTER_OVERHANG - POINTER_SIZE / 2);
+        display.pointer->setBottom(display.bubble->getHeight() + POINTER_OVERHANG);
         gradient.direction = "up";
     }
     display.pointer->setColor(gradient);

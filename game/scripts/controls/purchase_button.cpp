@@ -12,19 +12,21 @@ namespace controls {
 std::shared_ptr<PurchaseButton> PurchaseButton::create(PurchaseButtonParams params) {
     using namespace PurchaseButtonConstants;
     const std::string text = params.cost ? formatNumber(*params.cost) : "+";
+    // The plus alone is drawn large enough to read as a sign, not as a speck.
+    const double textSize = params.cost ? TEXT_SIZE : PLUS_SIZE;
     const double iconSize = HEIGHT / 2;
     ButtonParams& b = params.button;
     if (!b.height) b.height = HEIGHT;
-    if (!b.width) b.width = utils::TextUtil::getWidth(text, TEXT_SIZE, utils::Fonts::defaultFont) + iconSize + 3 * MARGIN;
+    if (!b.width) b.width = utils::TextUtil::getWidth(text, textSize, utils::Fonts::defaultFont) + iconSize + 3 * MARGIN;
     if (!b.backgrounds) b.backgrounds = ButtonBackgrounds{.up = EQUIPMENT_FRAME_UP, .down = EQUIPMENT_FRAME_DOWN};
     const double width = *b.width, height = *b.height;
 
     components::TextParams label;
     label.text = text;
-    label.color = components::ColorList{255, 255, 255};
+    label.color = EQUIPMENT_LABEL_COLOR;
     label.font = std::string(utils::Fonts::defaultFont);
-    label.fontSize = TEXT_SIZE;
-    label.highlightColor = components::ColorList{0, 0, 0, 128};
+    label.fontSize = textSize;
+    label.highlightColor = EQUIPMENT_LABEL_HIGHLIGHT;
     label.shadowColor = components::ColorList{0, 0, 0, 0};
     label.right = width - 1.5 * MARGIN;
     label.y = height / 2;

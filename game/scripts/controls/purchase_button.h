@@ -12,6 +12,7 @@ namespace PurchaseButtonConstants {
 inline constexpr double HEIGHT = 35;
 inline constexpr double MARGIN = 10;
 inline constexpr double TEXT_SIZE = 14;
+inline constexpr double PLUS_SIZE = 26;  // the "+" alone
 }  // namespace PurchaseButtonConstants
 
 struct PurchaseButtonParams {

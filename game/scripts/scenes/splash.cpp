@@ -66,17 +66,17 @@ void SplashScene::showPictures(platform::SceneManager& scenes) {
         components::ImageParams p;
         p.id = picture.file;
         p.file = picture.file;
-        p.width = g.imageWidth;
-        p.height = g.imageHeight;
-        p.left = picture.fromRight ? W : -W;
-        p.top = g.imageTop(i);
+        p.width = g.pictureWidth();
+        p.height = g.pictureHeight();
+        p.left = (picture.fromRight ? W : -W) + (g.imageWidth - g.pictureWidth()) / 2;
+        p.y = g.pictureCentreY(i);
         p.parent = layout_;
         auto image = components::Image::create(p);
         image->display.primaryObject->name = picture.file;
         images_.push_back(image);
 
         platform::TransitionParams slide;
-        slide.x = (picture.fromRight ? g.horizontalGap : 0) + g.imageWidth / 2;
+        slide.x = (picture.fromRight ? g.horizontalGap : 0) + g.pictureCentreX();
         slide.time = SplashTiming::SLIDE_MS;
         slide.delay = SplashTiming::slideDelay(i);
         slide.easing = platform::easing::outExpo;

@@ -6,6 +6,7 @@
 //
 // Its timers and slides belong to the visit: leaving the splash (the error handler can send the
 // game here again at any moment) cancels them, so a visit that has ended never moves the game on.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -33,8 +34,13 @@ inline constexpr std::array<SplashImage, SPLASH_IMAGE_COUNT> SPLASH_IMAGES{{
 }};
 
 // Where the three pictures go on a screen, shared with the title, which shows them at rest.
+// Each picture has a row of imageWidth x imageHeight; the pictures are drawn for the rows of a
+// 568 x 320 screen (518 x 70), so on other proportions each keeps its own, as large as fits its
+// row and centred in it, instead of being stretched.
 struct SplashGeometry {
-    double top;            // of the first picture
+    static constexpr double PICTURE_ASPECT = 518.0 / 70.0;  // width over height
+
+    double top;            // of the first row
     double verticalGap = 10;
     double horizontalGap = 50;
     double imageWidth;
@@ -42,6 +48,11 @@ struct SplashGeometry {
 
     static SplashGeometry compute(double screenWidth, double screenHeight, double screenTop);
     double imageTop(int index) const { return top + index * (imageHeight + verticalGap); }
+    double pictureWidth() const { return std::min(imageWidth, imageHeight * PICTURE_ASPECT); }
+    double pictureHeight() const { return std::min(imageHeight, imageWidth / PICTURE_ASPECT); }
+    // The picture's centre in its row, from the row's left and top edges.
+    double pictureCentreX() const { return imageWidth / 2; }
+    double pictureCentreY(int index) const { return imageTop(index) + imageHeight / 2; }
 };
 
 struct SplashTiming {

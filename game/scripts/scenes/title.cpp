@@ -29,10 +29,10 @@ void TitleScene::build(const components::ComponentPtr& layout) {
         components::ImageParams p;
         p.id = SPLASH_IMAGES[i].file;
         p.file = SPLASH_IMAGES[i].file;
-        p.width = geometry.imageWidth;
-        p.height = geometry.imageHeight;
-        p.left = SPLASH_IMAGES[i].fromRight ? geometry.horizontalGap : 0;
-        p.top = geometry.imageTop(i);
+        p.width = geometry.pictureWidth();
+        p.height = geometry.pictureHeight();
+        p.x = (SPLASH_IMAGES[i].fromRight ? geometry.horizontalGap : 0) + geometry.pictureCentreX();
+        p.y = geometry.pictureCentreY(i);
         p.parent = layout;
         components::Image::create(p)->display.primaryObject->name = SPLASH_IMAGES[i].file;
     }

@@ -65,16 +65,18 @@ bool ErrorReportingService::errorHandler(const Globals::UnhandledErrorEvent& eve
         return true;
     }
 
+    bool reported = false;
     if (isRecentRepeat(event)) {
         utils::log.error("The same unhandled error again, shortly after the last; not reported again: " + event.message);
     } else {
         const utils::Value report = buildReport(c_.system, event);
-        post(report);
+        reported = post(report);
         AnalyticsService::Params params{{"app", report["app"].dump()}, {"error", report["error"].dump()}};
         AnalyticsService::logEvent("error", params);
     }
 
-    alert_ = c_.alerts.showAlert(std::string(ALERT_TITLE), std::string(ALERT_MESSAGE), {std::string(ALERT_BUTTON)},
+    const std::string_view message = reported ? ALERT_MESSAGE : ALERT_MESSAGE_UNREPORTED;
+    alert_ = c_.alerts.showAlert(std::string(ALERT_TITLE), std::string(message), {std::string(ALERT_BUTTON)},
                                  [this](const platform::AlertResult&) {
                                      alert_ = {};
                                      platform::SceneOptions options;
@@ -93,12 +95,12 @@ bool ErrorReportingService::isRecentRepeat(const Globals::UnhandledErrorEvent& e
     return repeat;
 }
 
-void ErrorReportingService::post(const utils::Value& report) {
+bool ErrorReportingService::post(const utils::Value& report) {
     std::string why;
     const auto url = endpoint(c_.serverAddress, c_.allowPlainHttpForTesting, &why);
     if (!url) {
         utils::log.warn("Error report not sent: " + why + ".");
-        return;
+        return false;
     }
     utils::log.debug("Posting error to error server.");
     utils::log.print(report, "Error Report");
@@ -114,6 +116,7 @@ void ErrorReportingService::post(const utils::Value& report) {
         utils::log.error("Error reporting post has failed.");
     };
     c_.http.request(*url, std::move(options));
+    return true;
 }
 
 }  // namespace services

@@ -1,7 +1,8 @@
 #pragma once
 // Handles every error nothing else caught: posts a JSON report of the app, the device and the
 // error to the error-report server, logs an "error" analytics event, tells the player in an alert
-// and, once the alert is answered, restarts the menus at the splash scene.
+// (which says a report was submitted only when one was sent) and, once the alert is answered,
+// restarts the menus at the splash scene.
 //
 // The report carries device details, so it only ever travels over TLS: the server's address must
 // be https, and when none is configured nothing is sent. While the alert is on screen a further
@@ -28,6 +29,9 @@ public:
     static constexpr std::string_view REPORT_PATH = "/report";
     static constexpr std::string_view ALERT_TITLE = "Error";
     static constexpr std::string_view ALERT_MESSAGE = "An unknown error has occurred and an error report has been submitted.";
+    // When no report went out for this error (no https server is set, or it repeats one just
+    // reported): the player is not told of a report that was never sent.
+    static constexpr std::string_view ALERT_MESSAGE_UNREPORTED = "An unknown error has occurred.";
     static constexpr std::string_view ALERT_BUTTON = "Ok";
     static constexpr std::string_view SPLASH_SCENE = "scripts.scenes.splash";
     static constexpr double SPLASH_EFFECT_MS = 300;
@@ -62,7 +66,8 @@ public:
     bool isAlertShowing() const { return static_cast<bool>(alert_); }
 
 private:
-    void post(const utils::Value& report);
+    // True when the report went out to the server.
+    bool post(const utils::Value& report);
     // Remembers the error as the last one seen; true when it repeats it within the window.
     bool isRecentRepeat(const Globals::UnhandledErrorEvent& event);
 

@@ -6,9 +6,11 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "scripts/services/analytics_sink.h"
 #include "scripts/services/settings.h"
+#include "scripts/utils/log.h"
 #include "scripts/utils/running_game.h"
 
 namespace utils::GraphicsUtil {
@@ -82,6 +84,11 @@ int getGraphicsLevel() {
 
 void setGraphicsLevel(int level) {
     State& s = state();
+    if (level < 0 || level > HIGHEST_LEVEL) {
+        utils::log.warn("Graphics level " + std::to_string(level) + " refused: the levels are 0 to " +
+                        std::to_string(HIGHEST_LEVEL) + ".");
+        return;
+    }
     if (s.level && *s.level == level) return;
     s.found.clear();
     s.level = level;

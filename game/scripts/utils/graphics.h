@@ -36,7 +36,8 @@ const platform::DisplayResourcesPtr& displayResources();
 // Read once per run from the setting "graphics" (the device's default when absent), which sends
 // the analytics event "graphics" with the level.
 int getGraphicsLevel();
-// Changes and saves the level; the paths found before are looked up again.
+// Changes and saves the level; the paths found before are looked up again. A level outside 0
+// to HIGHEST_LEVEL is refused with a warning and changes nothing.
 void setGraphicsLevel(int level);
 
 // The path to load for the current level and the level whose folder it came from.

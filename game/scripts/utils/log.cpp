@@ -1,5 +1,6 @@
 #include "scripts/utils/log.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -80,6 +81,10 @@ void Log::setLevel(std::string_view level) {
         }
     }
     error("Invalid log level");
+}
+
+bool Log::isLevelName(std::string_view level) {
+    return std::find(LEVEL_NAMES.begin(), LEVEL_NAMES.end(), level) != LEVEL_NAMES.end();
 }
 
 void Log::setWriter(Writer writer) { writer_ = std::move(writer); }

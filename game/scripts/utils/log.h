@@ -51,6 +51,10 @@ public:
     // A level name sets the threshold ("off" silences every level); an unknown name leaves it
     // and logs "Invalid log level" at level error.
     void setLevel(std::string_view level);
+    void setLevel(LogLevel level) { currentLevel_ = level; }
+    // Whether `level` is one of the names setLevel takes: trace, debug, info, warn, error,
+    // critical, off.
+    static bool isLevelName(std::string_view level);
     LogLevel currentLevel() const { return currentLevel_; }
 
     // Where lines go (standard output unless replaced) and where the timer is read.

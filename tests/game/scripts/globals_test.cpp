@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scripts/utils/log.h"
+#include "scripts/utils/running_game.h"
 
 namespace {
 
@@ -37,7 +38,14 @@ TEST_F(GlobalsTest, EverythingStartsOff) {
           &DebugFlags::unlockAllLevels}) {
         EXPECT_FALSE(flags.*flag);
     }
-    EXPECT_FALSE(Globals::dev());
+}
+
+TEST_F(GlobalsTest, TheDeveloperFlagStartsAsTheBuildSaysAndEachRunStartsAfresh) {
+    EXPECT_EQ(Globals::dev(), Globals::developmentBuild());
+    EXPECT_TRUE(Globals::developmentBuild()) << "the test builds are development builds";
+    Globals::dev() = !Globals::developmentBuild();
+    utils::runningGame().reset();
+    EXPECT_EQ(Globals::dev(), Globals::developmentBuild());
 }
 
 TEST_F(GlobalsTest, FpsMonitorActsAloneEveryOtherFlagNeedsTheMasterSwitch) {

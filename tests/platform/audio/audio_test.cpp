@@ -1,11 +1,13 @@
 #include "platform/audio/audio.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/files/test_folder.h"
@@ -184,6 +186,21 @@ TEST_F(AudioTest, WithoutADeviceNothingPlaysAndEveryPlayFinishesAtOnce) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].playNumber, *number);
     EXPECT_TRUE(reports[0].completed);
+}
+
+// The real device search, through ALSA: on a machine without a sound card ALSA would write
+// eight lines of its own; the only word of it is the reason the facility gives.
+TEST(AudioDevice, TheSearchThroughAlsaWritesNothingOfItsOwn) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "alsa", SDL_HINT_OVERRIDE);
+    ::testing::internal::CaptureStderr();
+    std::string reason;
+    {
+        Audio audio;
+        reason = audio.unavailableReason();
+    }
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    EXPECT_EQ(written, "") << "sound device: " << (reason.empty() ? "opened" : reason);
 }
 
 }  // namespace

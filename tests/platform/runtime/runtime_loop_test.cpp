@@ -124,3 +124,19 @@ TEST(RuntimeLoop, WindowCloseQuitsWithSuccess) {
     EXPECT_TRUE(h.runtime().quitRequested());
     EXPECT_EQ(h.runtime().exitStatus(), 0);
 }
+
+// The tests' environment leaves SDL only its offscreen video driver, as a machine without a
+// display does: a windowed runtime refuses to start rather than run unseen.
+TEST(RuntimeStart, AWindowWithoutADisplayIsRefused) {
+    RuntimeOptions options;
+    options.headless = false;
+    try {
+        Runtime runtime(std::move(options));
+        ADD_FAILURE() << "a window opened on the " << SDL_GetCurrentVideoDriver() << " video driver";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("no display could be opened", 0), 0u) << e.what();
+    }
+    RuntimeOptions headless;
+    headless.headless = true;
+    EXPECT_NO_THROW(Runtime{std::move(headless)});
+}

@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "platform/input/runtime_input.h"
 #include "platform/runtime/input_script.h"
 #include "platform/runtime/sdl_event_hook.h"
 #include "testing/harness/harness.h"
@@ -57,6 +62,45 @@ TEST(SyntheticInput, TouchesArriveAsFingerEventsAtTheWindowPositionOfTheContentP
     EXPECT_NEAR(h.runtime().viewport().toContentX(motion[0].tfinger.x * 1280), 240, 1e-3);
 }
 
+TEST(SyntheticInput, TheMouseArrivesAsMouseEventsAndItsLeftButtonAsTouchOneAtTheContentPoint) {
+    harness::HarnessOptions options;
+    options.contentArea = [](double, double) { return ContentSize{320, 480}; };  // 480 x 320 shown
+    harness::Harness h(options);
+    h.resizeWindow(1280, 720);  // scale 2.25, bars of 100 px left and right
+    h.step();
+    RuntimeInput input(h.runtime());
+    std::vector<std::string> touches;
+    Subscription heard = input.input().touches().addGlobalListener([&](const TouchEvent& e) {
+        touches.push_back(std::string(touchPhaseName(e.phase)) + " " + std::to_string(e.id) + " " +
+                          std::to_string(static_cast<int>(std::lround(e.x))) + "," +
+                          std::to_string(static_cast<int>(std::lround(e.y))));
+        return true;
+    });
+    Recorder r(h.runtime());
+    const InputScript script = InputScript::parse(
+        "{\"frame\": 1, \"event\": {\"type\": \"mouse\", \"phase\": \"moved\", \"x\": 40, \"y\": 40}}\n"
+        "{\"frame\": 1, \"event\": {\"type\": \"mouse\", \"phase\": \"down\", \"x\": 240, \"y\": 160}}\n"
+        "{\"frame\": 1, \"event\": {\"type\": \"mouse\", \"phase\": \"moved\", \"x\": 400, \"y\": 80}}\n"
+        "{\"frame\": 1, \"event\": {\"type\": \"mouse\", \"phase\": \"up\", \"x\": 480, \"y\": 320, \"button\": \"right\"}}\n"
+        "{\"frame\": 2, \"event\": {\"type\": \"mouse\", \"phase\": \"up\", \"x\": 480, \"y\": 320}}\n");
+    for (std::uint64_t frame = 1; frame <= 2; ++frame) {
+        script.pushFrame(h.runtime(), frame);
+        h.step();
+    }
+    const auto motion = r.ofType(SDL_MOUSEMOTION), down = r.ofType(SDL_MOUSEBUTTONDOWN), up = r.ofType(SDL_MOUSEBUTTONUP);
+    ASSERT_EQ(motion.size(), 2u);
+    ASSERT_EQ(down.size(), 1u);
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_EQ(motion[0].motion.x, 190);  // 100 + 40 x 2.25
+    EXPECT_EQ(motion[0].motion.y, 90);
+    EXPECT_EQ(down[0].button.button, SDL_BUTTON_LEFT);
+    EXPECT_EQ(down[0].button.x, 640);
+    EXPECT_EQ(down[0].button.y, 360);
+    EXPECT_EQ(up[0].button.button, SDL_BUTTON_RIGHT);
+    // Without the button the pointer is no touch; the right button is none either.
+    EXPECT_EQ(touches, (std::vector<std::string>{"began 1 240,160", "moved 1 400,80", "ended 1 480,320"}));
+}
+
 TEST(SyntheticInput, KeysAndControllersArriveAsSdlReportsThem) {
     harness::Harness h;
     Recorder r(h.runtime());
@@ -92,14 +136,63 @@ TEST(InputScript, ReadsTouchAndKeyLinesAndSkipsBlankOnes) {
     ASSERT_EQ(script.events().size(), 2u);
     const ScriptedEvent& t = script.events()[0];
     EXPECT_EQ(t.frame, 2u);
-    EXPECT_TRUE(t.isTouch);
+    EXPECT_EQ(t.kind, ScriptedEvent::Kind::touch);
     EXPECT_EQ(t.touch.phase, TouchPhase::moved);
     EXPECT_DOUBLE_EQ(t.touch.x, 1.5);
     EXPECT_EQ(t.touch.id, 2);
     const ScriptedEvent& k = script.events()[1];
-    EXPECT_FALSE(k.isTouch);
+    EXPECT_EQ(k.kind, ScriptedEvent::Kind::key);
     EXPECT_EQ(k.key.key, "Escape");
     EXPECT_FALSE(k.key.down);
+}
+
+TEST(InputScript, ReadsMouseLinesWithTheLeftButtonUnlessOneIsNamed) {
+    const InputScript script = InputScript::parse(
+        "{\"frame\": 1, \"event\": {\"type\": \"mouse\", \"phase\": \"moved\", \"x\": 10, \"y\": 20.5}}\n"
+        "{\"frame\": 2, \"event\": {\"type\": \"mouse\", \"phase\": \"down\", \"x\": 10, \"y\": 20}}\n"
+        "{\"frame\": 3, \"event\": {\"type\": \"mouse\", \"phase\": \"up\", \"x\": 1, \"y\": 2, \"button\": \"right\"}}\n");
+    ASSERT_EQ(script.events().size(), 3u);
+    const struct {
+        MouseAction action;
+        double x, y;
+        MouseButton button;
+    } expected[] = {{MouseAction::moved, 10, 20.5, MouseButton::left},
+                    {MouseAction::down, 10, 20, MouseButton::left},
+                    {MouseAction::up, 1, 2, MouseButton::right}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ScriptedEvent& e = script.events()[i];
+        EXPECT_EQ(e.kind, ScriptedEvent::Kind::mouse) << i;
+        EXPECT_EQ(e.mouse.action, expected[i].action) << i;
+        EXPECT_DOUBLE_EQ(e.mouse.x, expected[i].x) << i;
+        EXPECT_DOUBLE_EQ(e.mouse.y, expected[i].y) << i;
+        EXPECT_EQ(e.mouse.button, expected[i].button) << i;
+    }
+}
+
+TEST(InputScript, AnUnknownEventTypeIsNamedWhateverElseTheLineHolds) {
+    for (const char* line : {R"({"frame": 1, "event": {"type": "wheel"}})",
+                             R"({"frame": 1, "event": {"type": "wheel", "phase": "down", "x": 1, "y": 1}})"}) {
+        try {
+            InputScript::parse(line);
+            ADD_FAILURE() << "accepted " << line;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "input script line 1: event type \"wheel\" is not touch, key or mouse");
+        }
+    }
+}
+
+TEST(InputScript, AFileWithABadLineIsNamedInTheError) {
+    const std::string path = ::testing::TempDir() + "bad_script.jsonl";
+    std::ofstream(path) << "{\"frame\": 1, \"event\": {\"type\": \"key\", \"key\": \"A\", \"phase\": \"down\"}}\n"
+                           "{\"frame\": 2, \"event\": {\"type\": \"mouse\", \"phase\": \"clicked\", \"x\": 1, \"y\": 1}}\n";
+    try {
+        InputScript::load(path);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "input script " + path + " line 2: mouse phase \"clicked\" is not moved, down or up");
+    }
+    std::remove(path.c_str());
 }
 
 TEST(InputScript, RefusesBadLinesNamingTheLine) {
@@ -114,6 +207,9 @@ TEST(InputScript, RefusesBadLinesNamingTheLine) {
         "{\"frame\": 1, \"event\": {\"type\": \"touch\", \"phase\": \"began\", \"x\": \"1\", \"y\": 1}}",
         "{\"frame\": 1, \"event\": {\"type\": \"key\", \"key\": \"NoSuchKey\", \"phase\": \"down\"}}",
         "{\"frame\": 1, \"event\": {\"type\": \"key\", \"key\": \"A\", \"phase\": \"held\"}}",
+        "{\"frame\": 1, \"event\": {\"type\": \"mouse\", \"phase\": \"moved\", \"x\": 1}}",
+        "{\"frame\": 1, \"event\": {\"type\": \"mouse\", \"phase\": \"down\", \"x\": 1, \"y\": 1, \"button\": \"fourth\"}}",
+        "{\"frame\": 1, \"event\": {\"phase\": \"down\"}}",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);

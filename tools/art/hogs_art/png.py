@@ -11,6 +11,46 @@ def size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def read_alpha(path):
+    """(width, height, rows of alpha values) of an 8-bit RGBA PNG, as rsvg-convert writes them."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path}: not a PNG file")
+    pos, idat = 8, b""
+    while pos < len(data):
+        n, = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
+        pos += 12 + n
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if (depth, colour) != (8, 6):
+                raise ValueError(f"{path}: not 8-bit RGBA")
+        elif kind == b"IDAT":
+            idat += body
+    raw, stride, bpp = zlib.decompress(idat), width * 4, 4
+    rows, prev, p = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[p], bytearray(raw[p + 1:p + 1 + stride])
+        p += 1 + stride
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line[3::4])
+        prev = line
+    return width, height, rows
+
+
 def write_rgba(path, width, height, rows):
     """Writes an 8-bit RGBA PNG from rows of bytes (used for test fixtures)."""
     raw = b"".join(b"\x00" + bytes(r) for r in rows)

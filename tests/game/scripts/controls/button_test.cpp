@@ -80,13 +80,19 @@ TEST_F(ButtonTest, TouchStates) {
         {"left and came back", false,
          {{TouchPhase::began, 60, 50}, {TouchPhase::moved, 300, 200}, {TouchPhase::moved, 70, 45}, {TouchPhase::ended, 70, 45}},
          {"press", "sound 7", "release"}, "up"},
-        {"cancelled changes nothing", false, {{TouchPhase::began, 60, 50}, {TouchPhase::cancelled, 60, 50}}, {"press"}, "down",
-         true},
+        {"cancelled lets go without pressing", false, {{TouchPhase::began, 60, 50}, {TouchPhase::cancelled, 60, 50}},
+         {"press"}, "up"},
+        {"cancelled, then a lift of that finger changes nothing",
+         false,
+         {{TouchPhase::began, 60, 50}, {TouchPhase::cancelled, 60, 50}, {TouchPhase::ended, 60, 50}},
+         {"press"},
+         "up"},
         {"ended without a began", false, {{TouchPhase::ended, 60, 50}}, {}, "up"},
         {"disabled began", true, {{TouchPhase::began, 60, 50}}, {}, "disabled", true},
         {"disabled ended inside", true, {{TouchPhase::began, 60, 50}, {TouchPhase::ended, 60, 50}}, {"disabledRelease"},
          "disabled"},
         {"disabled ended outside", true, {{TouchPhase::began, 60, 50}, {TouchPhase::ended, 10, 10}}, {}, "disabled"},
+        {"disabled cancelled", true, {{TouchPhase::began, 60, 50}, {TouchPhase::cancelled, 60, 50}}, {}, "disabled"},
     };
     for (const TouchCase& c : cases) {
         SCOPED_TRACE(c.name);

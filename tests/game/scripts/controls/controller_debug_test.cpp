@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "controller_fixture.h"
 #include "platform/display/image.h"
 #include "platform/input/input_system.h"
+#include "scripts/components/display_services.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -31,21 +33,34 @@ struct DebugPanel : ControllerLayer {
         Globals::debug().enabled = true;
         Globals::debug().controllerInput = true;
         utils::Platform::init(DESKTOP);
-        ControllerDebug::init({.events = input.events(), .touches = input.touches(), .layer = root,
-                               .resources = h.runtime().resources()});
+        components::services::setTouchDispatcher(&input.touches());
+        ControllerDebug::init({.events = input.events(), .layer = root});
     }
-    ~DebugPanel() override { ControllerDebug::destroy(); }
+    ~DebugPanel() override {
+        ControllerDebug::destroy();
+        components::services::setTouchDispatcher(nullptr);
+    }
 
     // A touch at a point of the panel, which may have been dragged.
     void touch(TouchPhase phase, double x, double y) {
         const auto panel = ControllerDebug::panel();
-        input.touch(phase, 1, panel->x() + x, panel->y() + y);
+        input.touch(phase, 1, panel->getLeft() + x, panel->getTop() + y);
+    }
+    // A tap on the middle of the model choice's option (from 1), wherever the panel is.
+    void tapOption(std::size_t index) {
+        const auto& option = ControllerDebug::modelChoice()->display.options.at(index - 1).layout;
+        const platform::Rect bounds = option->display.primaryObject->contentBounds();
+        const double x = (bounds.xMin + bounds.xMax) / 2, y = (bounds.yMin + bounds.yMax) / 2;
+        input.touch(TouchPhase::began, 1, x, y);
+        input.touch(TouchPhase::ended, 1, x, y);
     }
     void tap(double x, double y) {
         touch(TouchPhase::began, x, y);
         touch(TouchPhase::ended, x, y);
     }
-    bool shown(const std::string& name) { return findIn(*ControllerDebug::panel(), name)->isVisible(); }
+    bool shown(const std::string& name) {
+        return findIn(*ControllerDebug::panel()->display.primaryObject, name)->isVisible();
+    }
     static platform::DisplayObject* findIn(platform::DisplayObject& object, const std::string& name) {
         if (object.name == name) return &object;
         if (auto* group = dynamic_cast<platform::Group*>(&object))
@@ -54,7 +69,7 @@ struct DebugPanel : ControllerLayer {
         return nullptr;
     }
     std::string faceImage(const std::string& key) {
-        return static_cast<platform::Image*>(findIn(*ControllerDebug::panel(), key))->file();
+        return static_cast<platform::Image*>(findIn(*ControllerDebug::panel()->display.primaryObject, key))->file();
     }
     std::vector<std::string> take() { return std::exchange(keys, {}); }
 };
@@ -129,8 +144,8 @@ TEST_F(DebugPanel, ATouchElsewhereDragsThePanel) {
     const auto panel = ControllerDebug::panel();
     input.touch(TouchPhase::began, 1, 140, 55);
     input.touch(TouchPhase::moved, 1, 240, 155);
-    EXPECT_DOUBLE_EQ(panel->x(), 100);
-    EXPECT_DOUBLE_EQ(panel->y(), 100);
+    EXPECT_DOUBLE_EQ(panel->getLeft(), 100);
+    EXPECT_DOUBLE_EQ(panel->getTop(), 100);
     input.touch(TouchPhase::ended, 1, 240, 155);
     tap(ControllerDebug::DPAD_X, ControllerDebug::DPAD_Y - 10);  // the d-pad moved with it
     EXPECT_EQ(take(), std::vector<std::string>{"up up"});
@@ -138,7 +153,7 @@ TEST_F(DebugPanel, ATouchElsewhereDragsThePanel) {
 
 TEST_F(DebugPanel, ChoosingOuyaTurnsTheFaceButtonsAndCaptions) {
     EXPECT_EQ(faceImage("buttonA"), "images/buttons/xbox/a.png");
-    tap(52, 7);  // the middle option
+    tapOption(2);
     EXPECT_EQ(ControllerDebug::currentControllerType(), GameController::ControllerTypes::OUYA);
     EXPECT_EQ(faceImage("buttonA"), "images/buttons/ouya/OUYA_O.png");
     EXPECT_EQ(faceImage("buttonY"), "images/buttons/ouya/OUYA_Y.png");
@@ -148,6 +163,53 @@ TEST_F(DebugPanel, ChoosingOuyaTurnsTheFaceButtonsAndCaptions) {
                   GameController::getButtonCaption(GameController::EventType::Y_BUTTON),
               "OAUY");
     EXPECT_EQ(GameController::connectedControllersCount(), 1);
+}
+
+TEST_F(DebugPanel, IsBuiltOfTheToolkitsLayoutRectangleAndRadioButtons) {
+    const auto panel = ControllerDebug::panel();
+    EXPECT_EQ(panel->display.primaryObject->parent(), root.get()) << "above the scenes";
+    EXPECT_DOUBLE_EQ(panel->getLeft(), 0);
+    EXPECT_DOUBLE_EQ(panel->getTop(), 0);
+    const auto* background = findIn(*panel->display.primaryObject, "background");
+    ASSERT_NE(background, nullptr);
+    const platform::Rect box = background->contentBounds();
+    EXPECT_DOUBLE_EQ(box.xMin, 0);
+    EXPECT_DOUBLE_EQ(box.yMin, 0);
+    EXPECT_DOUBLE_EQ(box.width(), ControllerDebug::DIALOG_WIDTH);
+    EXPECT_DOUBLE_EQ(box.height(), ControllerDebug::DIALOG_HEIGHT);
+
+    const auto choice = ControllerDebug::modelChoice();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->getParent(), panel);
+    EXPECT_DOUBLE_EQ(choice->getX(), ControllerDebug::DIALOG_WIDTH / 2);
+    EXPECT_DOUBLE_EQ(choice->getTop(), 2);
+    std::vector<std::string> captions;
+    for (const auto& option : choice->display.options) captions.push_back(option.caption->getText());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Default", "Ouya", "Amazon"}));
+    EXPECT_EQ(choice->getValue(), controls::RadioValue(GameController::ControllerTypes::XBOX_360));
+    EXPECT_DOUBLE_EQ(choice->display.options[0].bg->getWidth(), 10) << "rings of radius 5";
+    EXPECT_LE(choice->getRight(), ControllerDebug::DIALOG_WIDTH) << "the choice fits the panel";
+
+    const auto* dpad = findIn(*panel->display.primaryObject, "dpad");
+    ASSERT_NE(dpad, nullptr);
+    EXPECT_DOUBLE_EQ(dpad->x(), ControllerDebug::DPAD_X);
+    EXPECT_DOUBLE_EQ(dpad->y(), ControllerDebug::DPAD_Y);
+}
+
+TEST_F(DebugPanel, TheChoiceFollowsAModelSetFromOutsideAndTheAmazonOptionPicksThatModel) {
+    ControllerDebug::setControllerType(GameController::ControllerTypes::OUYA);
+    EXPECT_EQ(ControllerDebug::modelChoice()->selectedIndex(), 2u);
+    EXPECT_EQ(faceImage("buttonA"), "images/buttons/ouya/OUYA_O.png");
+    tapOption(3);
+    EXPECT_EQ(ControllerDebug::currentControllerType(), GameController::ControllerTypes::AMAZON);
+    EXPECT_EQ(GameController::connectedControllers(),
+              (std::map<std::string, std::string>{{"Debug Controller", "AMAZON FIRE GAME CONTROLLER"}}));
+    tapOption(1);
+    EXPECT_EQ(faceImage("buttonA"), "images/buttons/xbox/a.png");
+    int faces = 0;
+    for (const char* key : {"buttonA", "buttonB", "buttonX", "buttonY"})
+        faces += findIn(*ControllerDebug::panel()->display.primaryObject, key) != nullptr;
+    EXPECT_EQ(faces, 4) << "the old face buttons are gone, the new ones in";
 }
 
 TEST_F(DebugPanel, AfterDestroyNoControllerCountsWithTheFlagsOff) {

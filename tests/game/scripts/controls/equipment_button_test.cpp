@@ -92,6 +92,38 @@ TEST_F(EquipmentButtonTest, SetEquipmentWithNothingKeepsTheLabel) {
     EXPECT_EQ(b->display.images.size(), 1u);  // the frame only
 }
 
+// The label sits on the cream inside of the frame: dark, and never reaching over the wooden edge,
+// whether it shows a short quantity or the longest price.
+TEST_F(EquipmentButtonTest, PricesAndQuantitiesAreDarkAndStayInsideTheFrame) {
+    const auto apples = service->getEquipment("healing_apples");
+    const struct {
+        const char* what;
+        EquipmentButtonParams params;
+        const char* label;
+    } cases[] = {
+        {"price", {{.slot = slot(true, false, 5000), .canPurchase = true, .highlight = false}}, "5,000"},
+        {"long price", {{.slot = slot(true, false, 125000), .canPurchase = true, .highlight = false}}, "125,000"},
+        {"short price", {{.slot = slot(true, false, 500), .canPurchase = true, .highlight = false}}, "500"},
+        {"quantity", {{.equipment = apples, .highlight = false}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto b = EquipmentButton::create(c.params);
+        if (c.label) {
+            EXPECT_EQ(b->label->getText(), c.label) << c.what;
+        }
+        EXPECT_FALSE(b->label->getText().empty()) << c.what;
+        const double edge = b->getWidth() * FRAME_BORDER;
+        EXPECT_GE(b->label->getLeft(), edge) << c.what;
+        EXPECT_LE(b->label->getRight(), b->getWidth() - edge + 0.5) << c.what;  // the side bearing
+        // The text box reaches below the digits by their descent; the digits stay off the bottom edge.
+        EXPECT_LE(b->label->getBottom(), b->getHeight() - edge + 3) << c.what;
+        ASSERT_TRUE(b->labelParams && b->labelParams->color) << c.what;
+        EXPECT_EQ(std::get<components::ColorList>(*b->labelParams->color), EQUIPMENT_LABEL_COLOR) << c.what;
+        EXPECT_EQ(b->label->highlightColor(), EQUIPMENT_LABEL_HIGHLIGHT) << c.what;
+        b->destroy();
+    }
+}
+
 TEST_F(EquipmentButtonTest, BuyingTheSlotRemovesLockGemMarkAndPriceBeforeTheCallerEnablesIt) {
     const auto gemCounter = gems(10000);
     const auto ammo4 = service->getSlot("ammo4");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,17 +92,53 @@ TEST_F(JoystickTest, TheSavedLayoutComesBackWhole) {
         JoystickControl stick(recording());
         stick.setRadius(80);
         stick.setHorizontalDistance(130);
-        stick.setBottomDistance(-5);  // distances have no bounds
+        stick.setBottomDistance(5);
         stick.save();
     }
     EXPECT_EQ(platform::Json::parse(gametest::contentOf(folders.documents() / "joysticks.json")),
-              platform::Json::parse(R"({"horizontalDistance": 130, "bottomDistance": -5, "radius": 80})"));
+              platform::Json::parse(R"({"horizontalDistance": 130, "bottomDistance": 5, "radius": 80})"));
     JoystickControl left(recording());
     JoystickControl right(recording("right"));
-    EXPECT_EQ(left.config(), (controls::JoystickConfig{130, -5, 80}));
+    EXPECT_EQ(left.config(), (controls::JoystickConfig{130, 5, 80}));
     EXPECT_EQ(left.getX(), Screen::left() + 130);
     EXPECT_EQ(right.getX(), Screen::right() - 130);
-    EXPECT_EQ(right.getY(), Screen::bottom() + 5);
+    EXPECT_EQ(right.getY(), Screen::bottom() - 5);
+}
+
+TEST_F(JoystickTest, AStoredValueOutsideItsBoundsFallsBackToItsDefault) {
+    // The screen is 1280 x 720: the sides take 0 to 360, the bottom 0 to 720, the radius 36 to 136.
+    const struct {
+        const char* document;
+        controls::JoystickConfig expected;
+    } cases[] = {
+        {R"({"radius": 36, "horizontalDistance": 0, "bottomDistance": 0})", {0, 0, 36}},
+        {R"({"radius": 136, "horizontalDistance": 360, "bottomDistance": 720})", {360, 720, 136}},
+        {R"({"radius": -5})", {60, 60, 40}},
+        {R"({"radius": 0})", {60, 60, 40}},
+        {R"({"radius": 35.9, "bottomDistance": 100})", {60, 100, 40}},
+        {R"({"radius": 136.1})", {60, 60, 40}},
+        {R"({"radius": 200, "bottomDistance": 10})", {60, 10, 40}},
+        {R"({"horizontalDistance": -0.5, "bottomDistance": 720.5})", {60, 60, 40}},
+        {R"({"horizontalDistance": 360.5, "radius": 50})", {60, 60, 50}},
+        {R"({"bottomDistance": -5})", {60, 60, 40}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folders.documents());
+        writeLayout(c.document);
+        JoystickControl stick(recording());
+        EXPECT_EQ(stick.config(), c.expected) << c.document;
+    }
+    const auto& lines = folders.logLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "warn:\tDocument [joysticks.json]: [radius] holds -5; using its default."),
+              lines.end());
+}
+
+TEST_F(JoystickTest, AStickWhoseStoredRadiusWasZeroCanStillBeTouched) {
+    writeLayout(R"({"radius": 0})");
+    JoystickControl stick(recording());
+    touch(TouchPhase::began, stick.getX() + 30, stick.getY());
+    EXPECT_EQ(takeHeard(), (std::vector<std::string>{"rotation 0", "touchDown"}));
 }
 
 TEST_F(JoystickTest, ASavedLayoutFillsWhatItLacksWithDefaultsAndADamagedOneFallsBackToThem) {
@@ -110,7 +148,7 @@ TEST_F(JoystickTest, ASavedLayoutFillsWhatItLacksWithDefaultsAndADamagedOneFalls
         bool keptAside;
     } cases[] = {
         {R"({"radius": 50})", {60, 60, 50}, false},
-        {R"({"radius": 200, "bottomDistance": 10})", {60, 10, 200}, false},  // stored values take no bounds
+        {R"({"radius": 200, "bottomDistance": 10})", {60, 10, 40}, false},  // 200 is beyond the bounds
         {R"({"radius": "big", "horizontalDistance": 90})", {90, 60, 40}, false},
         {R"({"radius": 50)", {60, 60, 40}, true},
         {R"([1, 2])", {60, 60, 40}, true},

@@ -126,6 +126,34 @@ TEST_F(PlayerEquipTest, ASlotBoughtLosesLockAndPriceAndOpensItsList) {
     EXPECT_EQ(control->currentSlotName(), "ammo4");
 }
 
+// The pointer's rectangle is half as big again as its triangle, so its edges stand 3.75 beyond
+// the triangle's; the edge facing the slot lies 2.25 outside the bubble.
+TEST_F(PlayerEquipTest, TheBubblePointerTouchesTheBubbleBesideThePressedSlot) {
+    make(5000);
+    const auto centreInBubble = [this](const char* slotName) {
+        const auto& button = *control->equipmentButtonsBySlot.at(slotName);
+        const platform::Point centre = button.getLayout()->display.primaryObject->localToContent(
+            {button.getWidth() / 2, button.getHeight() / 2});
+        return control->display.bubble->display.primaryObject->contentToLocal(centre);
+    };
+    const auto& pointer = *control->display.pointer;
+    EXPECT_DOUBLE_EQ(pointer.getWidth(), POINTER_SIZE * 1.5);
+
+    focusAndPress(*control->equipmentButtonsBySlot.at("ammo3"));
+    ASSERT_EQ(control->currentSlotName(), "ammo3");
+    EXPECT_DOUBLE_EQ(pointer.getLeft(), -2.25);
+    EXPECT_DOUBLE_EQ(pointer.getY(), centreInBubble("ammo3").y);
+    tapKey("deleteBack");
+
+    const auto& item2 = control->equipmentButtonsBySlot.at("item2");
+    focusAndPress(*item2);
+    tapKey("enter");  // buys the slot
+    tapKey("enter");  // the focus stayed on item2
+    ASSERT_EQ(control->currentSlotName(), "item2");
+    EXPECT_DOUBLE_EQ(pointer.getBottom(), control->display.bubble->getHeight() + 2.25);
+    EXPECT_DOUBLE_EQ(pointer.getX(), centreInBubble("item2").x);
+}
+
 TEST_F(PlayerEquipTest, TheReadOnlyFormListensToNothing) {
     make(100000, true);
     EXPECT_EQ(control->focusManagers.size(), 1u);

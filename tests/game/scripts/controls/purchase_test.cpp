@@ -2,6 +2,7 @@
 
 #include "equip_control_test_fixture.h"
 #include "scripts/components/assertion.h"
+#include "scripts/controls/equipment_button.h"
 #include "scripts/controls/purchase_button.h"
 #include "scripts/controls/purchase_confirmation.h"
 #include "scripts/controls/purchase_items.h"
@@ -39,8 +40,14 @@ TEST_F(PurchaseTest, PurchaseButtonShowsThePriceOrAPlusAndFitsItsText) {
     EXPECT_EQ(priced->label->getText(), "2,500");
     const auto plus = PurchaseButton::create({});
     EXPECT_EQ(plus->label->getText(), "+");
-    EXPECT_DOUBLE_EQ(plus->getWidth(), utils::TextUtil::getWidth("+", 14, utils::Fonts::defaultFont) + 47.5);
+    // The plus alone is drawn large; the button still fits it with room for the gem.
+    EXPECT_DOUBLE_EQ(plus->getWidth(),
+                     utils::TextUtil::getWidth("+", PurchaseButtonConstants::PLUS_SIZE, utils::Fonts::defaultFont) + 47.5);
+    EXPECT_EQ(plus->labelParams->fontSize, PurchaseButtonConstants::PLUS_SIZE);
+    EXPECT_EQ(priced->labelParams->fontSize, PurchaseButtonConstants::TEXT_SIZE);
     EXPECT_DOUBLE_EQ(plus->getHeight(), 35);
+    // Dark on the cream frame.
+    for (const auto& button : {priced, plus}) EXPECT_EQ(std::get<components::ColorList>(*button->labelParams->color), EQUIPMENT_LABEL_COLOR);
 }
 
 TEST_F(PurchaseTest, ConfirmationAssertsItsParametersInOrder) {

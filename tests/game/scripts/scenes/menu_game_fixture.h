@@ -29,6 +29,7 @@ struct MenuGame : ::testing::Test {
     std::optional<startup::Game> game;
 
     MenuGame() {
+        Globals::dev() = false;  // the screens as a player's build shows them, unless a test says otherwise
         ::setenv("HOGS_DOCUMENTS_ROOT", documents.path().c_str(), 1);
         utils::log.setWriter([this](std::string_view line) { logLines.emplace_back(line); });
     }

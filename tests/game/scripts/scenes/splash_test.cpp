@@ -23,9 +23,15 @@ struct Splash : MenuGame {
             if (const platform::DisplayObject* image = find(picture.file)) out.push_back(image->contentBounds().xMin);
         return out;
     }
-    double restLeft(int i) const { return SPLASH_IMAGES[static_cast<std::size_t>(i)].fromRight ? 50 : 0; }
+    // A picture is centred in its row where its proportions leave it narrower than the row.
+    static double inset() {
+        const scenes::SplashGeometry& g = SplashScene::geometry();
+        return (g.imageWidth - g.pictureWidth()) / 2;
+    }
+    double restLeft(int i) const { return (SPLASH_IMAGES[static_cast<std::size_t>(i)].fromRight ? 50 : 0) + inset(); }
     double startLeft(int i) const {
-        return SPLASH_IMAGES[static_cast<std::size_t>(i)].fromRight ? utils::Screen::width() : -utils::Screen::width();
+        return (SPLASH_IMAGES[static_cast<std::size_t>(i)].fromRight ? utils::Screen::width() : -utils::Screen::width()) +
+               inset();
     }
 };
 
@@ -56,7 +62,7 @@ TEST_F(Splash, PicturesSlideInOnTheirScheduleThenTheTitleFollows) {
     EXPECT_GT(lefts()[0], restLeft(0) + 0.7 * (startLeft(0) - restLeft(0)));
     for (int i = 1; i < 3; ++i) EXPECT_DOUBLE_EQ(lefts()[i], startLeft(i)) << i;
     const auto heightOf = [&](int i) { return find(SPLASH_IMAGES[i].file)->contentBounds().height(); };
-    EXPECT_NEAR(heightOf(0), SplashScene::geometry().imageHeight, 1e-6);
+    EXPECT_NEAR(heightOf(0), SplashScene::geometry().pictureHeight(), 1e-6);
 
     struct Moment {
         double afterShownMs;

@@ -3,6 +3,9 @@
 // touch-only devices, and a rebuild when the device turns to its other landscape side.
 #include "scripts/scenes/title.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/scripts/scenes/menu_game_fixture.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/utils/screen.h"
@@ -40,10 +43,11 @@ TEST_F(Title, LooksLikeTheEndOfTheSplashWithARowOfButtonsAndTheVersion) {
     const double restLefts[] = {50, 0, 50};
     for (int i = 0; i < 3; ++i) {
         const platform::Rect r = find(scenes::SPLASH_IMAGES[i].file)->contentBounds();
-        EXPECT_NEAR(r.xMin, restLefts[i], 1e-6) << i;
-        EXPECT_NEAR(r.yMin, T + 10 + i * (h + 10), 1e-6) << i;
-        EXPECT_NEAR(r.width(), W - 50, 1e-6) << i;
-        EXPECT_NEAR(r.height(), h, 1e-6) << i;
+        // Each in its row, w = W - 50 by h, as large as its proportions allow.
+        EXPECT_NEAR((r.xMin + r.xMax) / 2, restLefts[i] + (W - 50) / 2, 1e-6) << i;
+        EXPECT_NEAR((r.yMin + r.yMax) / 2, T + 10 + i * (h + 10) + h / 2, 1e-6) << i;
+        EXPECT_NEAR(r.width(), std::min(W - 50, h * scenes::SplashGeometry::PICTURE_ASPECT), 1e-6) << i;
+        EXPECT_NEAR(r.height(), std::min(h, (W - 50) / scenes::SplashGeometry::PICTURE_ASPECT), 1e-6) << i;
     }
     const double lefts[] = {p, 3 * p + 100, 5 * p + 200};
     const char* ids[] = {"buttons.play", "buttons.options", "buttons.stats"};
@@ -63,6 +67,36 @@ TEST_F(Title, LooksLikeTheEndOfTheSplashWithARowOfButtonsAndTheVersion) {
     EXPECT_EQ(version->highlightColor(), (components::ColorList{0, 0, 0}));
     EXPECT_FALSE(version->shadowColor().has_value());
     EXPECT_EQ(logCount("Scene (scripts.scenes.title) Started"), 1u);
+}
+
+// The pictures are drawn for a 16:9 screen; on a 4:3 or 3:2 one each keeps its proportions, as
+// wide as its row and centred in the row's height, where a stretched one would fill the row.
+TEST_F(Title, ThePicturesKeepTheirProportionsOnEveryScreen) {
+    for (const char* profile : {"desktop", "ipad", "iphone", "android-phone"}) {
+        SCOPED_TRACE(profile);
+        start(profile);
+        toTitle();
+        const double W = Screen::width(), H = Screen::height(), T = Screen::top();
+        const double rowHeight = H * 0.75 / 3 - 10;
+        const double restLefts[] = {50, 0, 50};
+        for (int i = 0; i < 3; ++i) {
+            const char* file = scenes::SPLASH_IMAGES[i].file;
+            const platform::Rect r = find(file)->contentBounds();
+            const auto pixels = h->runtime().resources()->images().pixelSize(file);
+            ASSERT_TRUE(pixels.has_value()) << file;
+            EXPECT_NEAR(r.width() / r.height(), double(pixels->width) / pixels->height, 0.01) << file;
+            EXPECT_NEAR(r.width() / r.height(), scenes::SplashGeometry::PICTURE_ASPECT, 1e-9) << file;
+            // As large as the row allows, and centred in it.
+            const double rowTop = T + 10 + i * (rowHeight + 10);
+            EXPECT_TRUE(std::abs(r.width() - (W - 50)) < 1e-6 || std::abs(r.height() - rowHeight) < 1e-6) << file;
+            EXPECT_LE(r.width(), W - 50 + 1e-6) << file;
+            EXPECT_LE(r.height(), rowHeight + 1e-6) << file;
+            EXPECT_NEAR((r.xMin + r.xMax) / 2, restLefts[i] + (W - 50) / 2, 1e-6) << file;
+            EXPECT_NEAR((r.yMin + r.yMax) / 2, rowTop + rowHeight / 2, 1e-6) << file;
+        }
+        game.reset();
+        h.reset();
+    }
 }
 
 TEST_F(Title, TheVersionFollowsTheBuild) {

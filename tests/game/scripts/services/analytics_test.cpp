@@ -31,6 +31,7 @@ TEST(AnalyticsBuckets, Durations) {
 }
 
 TEST(AnalyticsEvents, ParametersBecomeTextsAndOnlyADeviceSendsThem) {
+    Globals::dev() = false;  // the test builds are development builds, which send nothing
     gametest::GameFolders folders;
     platform::ManualClock clock;
     platform::Analytics analytics(folders.files(), clock);

@@ -6,13 +6,17 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/game_folders.h"
 #include "platform/dialogs/alert_panel.h"
+#include "platform/display/text.h"
 #include "platform/http/local_http_server.h"
 #include "platform/input/runtime_input.h"
+#include "scripts/globals.h"
 #include "scripts/services/analytics.h"
 #include "scripts/utils/platform.h"
 #include "support/game_harness.h"
@@ -46,6 +50,7 @@ struct ErrorFixture : ::testing::Test {
           http(client, h.runtime().timers(), folders.files(), [] { return std::int64_t{1}; }),
           service({http, alerts, scenes, system, reportServer.url(""), plainHttp, &h.clock()}) {
         utils::Platform::init({"Android", "google", "Nexus 7", "device"});
+        Globals::dev() = false;  // a player's build, which sends the "error" event
         http.setConsole([](std::string_view) {});
         for (const char* name : {"scripts.scenes.splash", "scripts.scenes.test"})
             scenes.registerScene(name, [] { return std::make_unique<NamedScene>(); });
@@ -68,6 +73,12 @@ struct ErrorFixture : ::testing::Test {
         std::istringstream lines(gametest::contentOf(folders.documents() / "analytics.log"));
         for (std::string line; std::getline(lines, line);) logged.push_back(utils::Value::parse(line));
         return logged;
+    }
+
+    // What the alert on screen tells the player.
+    std::string alertMessage() const {
+        const auto* text = dynamic_cast<const platform::Text*>(h.find("alert.message"));
+        return text ? text->text() : std::string();
     }
 
     void failNextFrame(const std::string& message) {
@@ -125,6 +136,7 @@ TEST_F(ErrorFixture, AnUnhandledErrorIsReportedAlertedAndEndsAtTheSplash) {
     const platform::AlertPanel* panel = alerts.panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->buttonCount(), 1u);
+    EXPECT_EQ(alertMessage(), "An unknown error has occurred and an error report has been submitted.");
     EXPECT_EQ(scenes.currentSceneName(), "scripts.scenes.test");
     h.pressKey("Return");
     ASSERT_TRUE(stepUntil([&] { return scenes.currentSceneName() == "scripts.scenes.splash"; }));
@@ -157,9 +169,11 @@ TEST_F(ErrorFixture, AFurtherErrorWhileTheAlertShowsIsOnlyLogged) {
 TEST_F(ErrorFixture, TheSameErrorSoonAgainIsAlertedButNotReportedAgain) {
     // Each round: the error, then "Ok" back to the splash. A failure that comes back at every
     // restart must not file a report per round.
+    std::vector<std::string> told;
     const auto round = [&](const std::string& message) {
         failNextFrame(message);
         EXPECT_TRUE(stepUntil([&] { return static_cast<bool>(alerts.shown()); })) << message;
+        told.push_back(alertMessage());
         h.pressKey("Return");
         EXPECT_TRUE(stepUntil([&] { return !service.isAlertShowing(); })) << message;
         stepUntil([] { return false; }, 10);
@@ -180,6 +194,11 @@ TEST_F(ErrorFixture, TheSameErrorSoonAgainIsAlertedButNotReportedAgain) {
     round("something else");
     EXPECT_TRUE(stepUntil([&] { return reportServer.requestCount() == 3; }));
     EXPECT_EQ(events().size(), 3u);
+
+    // Only the rounds that sent a report say one was submitted.
+    const std::string submitted(ErrorReportingService::ALERT_MESSAGE);
+    const std::string unreported(ErrorReportingService::ALERT_MESSAGE_UNREPORTED);
+    EXPECT_EQ(told, (std::vector<std::string>{submitted, unreported, unreported, submitted, submitted}));
 }
 
 TEST_F(ErrorFixture, ABareStackTraceIsDroppedSilently) {
@@ -219,6 +238,7 @@ struct PlainServerFixture : ErrorFixture {
 TEST_F(PlainServerFixture, APlainHttpServerGetsNoReportButThePlayerStillSeesTheAlert) {
     failNextFrame("boom");
     ASSERT_TRUE(stepUntil([&] { return static_cast<bool>(alerts.shown()); }));
+    EXPECT_EQ(alertMessage(), "An unknown error has occurred.") << "no report was sent, so none is claimed";
     stepUntil([] { return false; }, 20);
     EXPECT_EQ(reportServer.requestCount(), 0u);
     EXPECT_EQ(events().size(), 1u);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/game_folders.h"
 #include "platform/display/display_test_support.h"
 #include "scripts/services/settings.h"
@@ -81,6 +83,20 @@ TEST_F(GraphicsLevels, ImageComesFromTheNextBetterFolderThatHasIt) {
     GraphicsUtil::setGraphicsLevel(0);
     EXPECT_EQ(GraphicsUtil::getImagePath("images/hero.png"), "g/l/images/hero.png");
     EXPECT_EQ(services::SettingsService::get("graphics", 3), 0);
+}
+
+TEST_F(GraphicsLevels, ALevelOutsideTheTableIsRefusedAndChangesNothing) {
+    image("g/m/images/hero.png", 4, 4);
+    GraphicsUtil::setGraphicsLevel(1);
+    for (const int level : {-1, 4, -2147483647 - 1}) {
+        GraphicsUtil::setGraphicsLevel(level);
+        EXPECT_EQ(GraphicsUtil::getGraphicsLevel(), 1) << level;
+        EXPECT_EQ(GraphicsUtil::getImagePath("images/hero.png"), "g/m/images/hero.png") << level;
+        EXPECT_EQ(services::SettingsService::get("graphics", 3), 1) << level;
+    }
+    const auto& lines = folders.logLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "warn:\tGraphics level -1 refused: the levels are 0 to 3."),
+              lines.end());
 }
 
 TEST_F(GraphicsLevels, BorderedSheetScalesItsFramesAroundFixedBorders) {

@@ -1,0 +1,131 @@
+// The map checker against a map that breaks its rules (data/maps/broken.map, compiled by the
+// map tool): each rule the table asks for gives its own problem line, and a table the map meets
+// gives none. The requirements reader refuses tables it cannot trust, naming the key.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "loaded_map.h"
+#include "map_checker.h"
+#include "requirements.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A resource root holding the fixture map and the paradise tileset it uses.
+class MapCheckerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        root_ = fs::temp_directory_path() / ("hogs-map-checker-test-" + std::to_string(::getpid()));
+        fs::create_directories(root_ / "maps");
+        fs::create_directories(root_ / "images" / "tilesets");
+        const fs::path built = fs::path(HOGS_BUILT_RESOURCES) / "images" / "tilesets";
+        for (const char* file : {"paradise.json", "paradise.png"})
+            fs::copy_file(built / file, root_ / "images" / "tilesets" / file, fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(HOGS_TEST_SOURCE_ROOT) / "tests/tools/maps/data/maps/broken.json", root_ / "maps" / "broken.json",
+                      fs::copy_options::overwrite_existing);
+    }
+    static void TearDownTestSuite() { fs::remove_all(root_); }
+
+    static std::vector<std::string> check(const char* table) {
+        const mapcheck::Requirements req = mapcheck::readRequirements(platform::decodeJson(table).value(), "broken/requirements.json");
+        mapcheck::LoadedMap loaded(root_, "maps/" + req.map, req.tilesize);
+        return mapcheck::checkMap(loaded.map(), req);
+    }
+
+    static inline fs::path root_;
+};
+
+TEST_F(MapCheckerTest, EveryBrokenRequirementIsOneProblem) {
+    const auto problems = check(R"({
+        "map": "broken.json",
+        "targetEnemies": 10,
+        "enemies": 5,
+        "numbered": ["spawn"],
+        "objects": {
+            "missing": {"type": "point"},
+            "dup": {"type": "point"},
+            "door": {"type": "switched.door", "entityName": "door"},
+            "guard": {"type": "entity", "entityName": "mob-01"},
+            "area": {"type": "callback.area", "properties": {"filter": "hero"}}
+        },
+        "subsets": [{"name": "open", "visible": false}, {"name": "gone", "visible": true}],
+        "reach": [{"reach": ["area"], "blocked": ["guard"]}]
+    })");
+    const std::vector<std::string> expected = {
+        "has no object named \"missing\" (wanted: type \"point\")",
+        "has 2 objects named \"dup\"; the level needs one",
+        "object \"door\" has the type \"entity\"; the level needs \"switched.door\"",
+        "object \"guard\" is the entity \"mob-03\"; the level needs \"mob-01\"",
+        "object \"area\" has no filter; the level needs filter \"hero\"",
+        "has no exit area (an object of type \"callback.exit\")",
+        "numbers its \"spawn\" names up to 3 but has no \"spawn2\"",
+        "starts with the layer subset \"open\" shown; the level needs it hidden",
+        "has no layer subset \"gone\" in the set \"default\"",
+        "holds 2 enemies; the level needs 5",
+        "holds 2 enemies, fewer than the level's targetEnemies 10",
+        "at the start, the hero's start does not reach \"area\"",
+        "at the start, the hero's start reaches \"guard\", which should be shut off",
+    };
+    EXPECT_EQ(problems, expected);
+}
+
+TEST_F(MapCheckerTest, ALevelThatMakesItsOwnHeroRefusesOneAndStagesNameRealSubsets) {
+    const auto problems = check(R"({
+        "map": "broken.json", "hero": false, "exit": false,
+        "reach": [{"show": ["gone"], "reach": ["guard"]}]
+    })");
+    const std::vector<std::string> expected = {"places a hero; this level makes its own",
+                                               "with gone shown has no layer subset \"gone\" to show"};
+    EXPECT_EQ(problems, expected);
+}
+
+TEST_F(MapCheckerTest, ARequiredAreaMustBeReachedThoughNoStageNamesIt) {
+    const auto problems = check(R"({"map": "broken.json", "exit": false, "objects": {"area": {"type": "callback.area"}}})");
+    const std::vector<std::string> expected = {"at the start, the hero's start does not reach \"area\""};
+    EXPECT_EQ(problems, expected);
+}
+
+TEST_F(MapCheckerTest, AMapThatMeetsItsTableHasNoProblems) {
+    const auto problems = check(R"({
+        "map": "broken.json", "exit": false, "enemies": 2, "targetEnemies": 2,
+        "objects": {"guard": {"type": "entity", "entityName": "mob-03"}, "area": {"type": "callback.area"}},
+        "subsets": [{"name": "open", "visible": true}],
+        "reach": [{"reach": ["guard", "dup", "door"], "blocked": ["area", "spawn3"]},
+                  {"hide": ["open"], "reach": ["spawn1"], "blocked": ["area"]}]
+    })");
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST(RequirementsTest, BadTablesAreRefusedNamingTheFileAndTheKey) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {R"([])", "t.json: the table is not an object"},
+        {R"({})", "t.json: map is missing: the table names its map file"},
+        {R"({"map": 3})", "t.json: map is not a text"},
+        {R"({"map": "m.json", "colour": "red"})", "t.json: the table.colour is not a requirement this table knows"},
+        {R"({"map": "m.json", "tilesize": 0})", "t.json: tilesize is not a number above 0"},
+        {R"({"map": "m.json", "targetEnemies": -1})", "t.json: targetEnemies is not a whole number of 0 or more"},
+        {R"({"map": "m.json", "hero": "yes"})", "t.json: hero is not true or false"},
+        {R"({"map": "m.json", "objects": {"a": {}}})", "t.json: objects.a.type is missing"},
+        {R"({"map": "m.json", "objects": {"a": {"type": "point", "filter": "hero"}}})",
+         "t.json: objects.a.filter is not a requirement this table knows"},
+        {R"({"map": "m.json", "objects": {"a": {"type": "point", "properties": {"event": 1}}}})",
+         "t.json: objects.a.properties.event is not a text"},
+        {R"({"map": "m.json", "subsets": [{"name": "s"}]})", "t.json: subsets[0].visible is not true or false"},
+        {R"({"map": "m.json", "reach": [{"reach": "exit"}]})", "t.json: reach[0].reach is not a list"},
+    };
+    for (const auto& [table, message] : cases) {
+        try {
+            mapcheck::readRequirements(platform::decodeJson(table).value(), "t.json");
+            ADD_FAILURE() << "accepted " << table;
+        } catch (const mapcheck::RequirementsError& e) {
+            EXPECT_EQ(std::string(e.what()), message) << table;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+#include "map_checker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <queue>
+#include <set>
+
+namespace mapcheck {
+
+namespace {
+
+// Vido Enthusiasts and bosses; "mob-02", the Vegan, is on no side.
+bool isEnemyKind(const std::string& kind) {
+    return (kind.starts_with("mob-") && kind != "mob-02") || kind.starts_with("boss-") || kind.starts_with("mini-boss-");
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::optional<std::string> mapProperty(const map::MapObject& object, const std::string& key) {
+    const utils::Value& props = object.entityParams["mapProperties"];
+    if (!props.is_object() || !props.contains(key) || !props[key].is_string()) return std::nullopt;
+    return props[key].get<std::string>();
+}
+
+double number(const map::MapObject& object, const char* key) {
+    const utils::Value& props = object.entityParams["mapProperties"];
+    return props.is_object() && props.contains(key) && props[key].is_number() ? props[key].get<double>() : 0.0;
+}
+
+// The collision tiles an object covers: its rectangle's, or its position's for a point.
+struct Cells {
+    int left, top, right, bottom;  // inclusive
+};
+
+Cells cellsOf(map::Map& map, const map::MapObject& object) {
+    const double x = object.entityParams["x"].get<double>(), y = object.entityParams["y"].get<double>();
+    const double w = number(object, "width"), h = number(object, "height");
+    const map::CollisionTile first = map.mapToCollisionTileCoordinates(x, y);
+    if (w <= 0 || h <= 0) return {first.x, first.y, first.x, first.y};
+    // The far edge belongs to the next cell; a hair inside it stays in the rectangle.
+    const map::CollisionTile last = map.mapToCollisionTileCoordinates(x + w - 0.01, y + h - 0.01);
+    return {first.x, first.y, last.x, last.y};
+}
+
+class Check {
+public:
+    Check(map::Map& map, const Requirements& req) : map_(map), req_(req), objects_(map.getObjects()) {}
+
+    std::vector<std::string> run() {
+        names();
+        hero();
+        exit();
+        numbered();
+        subsets();
+        enemies();
+        reach();
+        return problems_;
+    }
+
+private:
+    void problem(std::string text) { problems_.push_back(std::move(text)); }
+
+    std::vector<const map::MapObject*> named(const std::string& name) const {
+        std::vector<const map::MapObject*> out;
+        for (const auto& o : objects_)
+            if (o.mapName == name) out.push_back(&o);
+        return out;
+    }
+
+    void names() {
+        for (const ObjectRequirement& r : req_.objects) {
+            const auto found = named(r.name);
+            if (found.empty()) {
+                problem("has no object named \"" + r.name + "\" (wanted: type \"" + r.type + "\")");
+                continue;
+            }
+            if (found.size() > 1) problem("has " + std::to_string(found.size()) + " objects named \"" + r.name + "\"; the level needs one");
+            const map::MapObject& o = *found.front();
+            if (o.type != r.type) problem("object \"" + r.name + "\" has the type \"" + o.type + "\"; the level needs \"" + r.type + "\"");
+            if (r.entityName && o.entityName != r.entityName)
+                problem("object \"" + r.name + "\" is the entity \"" + o.entityName.value_or("") + "\"; the level needs \"" + *r.entityName + "\"");
+            for (const auto& [key, wanted] : r.properties) {
+                const auto value = mapProperty(o, key);
+                if (value != wanted)
+                    problem("object \"" + r.name + "\" has " + (value ? key + " \"" + *value + "\"" : "no " + key) + "; the level needs " + key +
+                            " \"" + wanted + "\"");
+            }
+        }
+    }
+
+    void hero() {
+        std::vector<const map::MapObject*> heroes;
+        for (const auto& o : objects_)
+            if ((o.type == "entity" || o.type.starts_with("switched")) && o.entityName == "player-01") heroes.push_back(&o);
+        if (req_.hero && heroes.size() != 1)
+            problem("places " + std::to_string(heroes.size()) + " heroes (\"player-01\" entities); the level needs one");
+        if (!req_.hero && !heroes.empty()) problem("places a hero; this level makes its own");
+        if (heroes.size() == 1) start_ = heroes.front();
+    }
+
+    void exit() {
+        int exits = 0;
+        for (const auto& o : objects_) exits += o.type == "callback.exit";
+        if (req_.exit && exits == 0) problem("has no exit area (an object of type \"callback.exit\")");
+        if (!req_.exit && exits > 0) problem("has an exit area; this level must not end through one");
+    }
+
+    void numbered() {
+        for (const std::string& prefix : req_.numbered) {
+            std::set<int> numbers;
+            for (const auto& o : objects_) {
+                if (!o.mapName.starts_with(prefix) || o.mapName.size() == prefix.size()) continue;
+                const std::string rest = o.mapName.substr(prefix.size());
+                if (rest.size() > 4 || !std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); })) continue;
+                if (!numbers.insert(std::stoi(rest)).second) problem("has \"" + o.mapName + "\" more than once");
+            }
+            if (numbers.empty()) {
+                problem("has no names \"" + prefix + "1\", \"" + prefix + "2\", ...");
+                continue;
+            }
+            for (int n = 1; n <= *numbers.rbegin(); ++n)
+                if (!numbers.contains(n))
+                    problem("numbers its \"" + prefix + "\" names up to " + std::to_string(*numbers.rbegin()) + " but has no \"" + prefix +
+                            std::to_string(n) + "\"");
+        }
+    }
+
+    void subsets() {
+        for (const SubsetRequirement& r : req_.subsets) {
+            const auto set = map_.layerSets.find(lower(r.set));
+            if (set == map_.layerSets.end()) {
+                problem("has no layer set \"" + r.set + "\" (for the subset \"" + r.name + "\")");
+                continue;
+            }
+            const auto subset = set->second->subsets.find(lower(r.name));
+            if (subset == set->second->subsets.end()) {
+                problem("has no layer subset \"" + r.name + "\" in the set \"" + r.set + "\"");
+                continue;
+            }
+            if (subset->second->visible != r.visible)
+                problem("starts with the layer subset \"" + r.name + "\" " + (subset->second->visible ? "shown" : "hidden") +
+                        "; the level needs it " + (r.visible ? "shown" : "hidden"));
+        }
+    }
+
+    void enemies() {
+        long count = 0;
+        bool endless = false;
+        for (const auto& o : objects_) {
+            if (!o.entityName) continue;
+            if ((o.type == "entity" || o.type.starts_with("switched")) && isEnemyKind(*o.entityName)) ++count;
+            if (*o.entityName == "spawner") {
+                const utils::Value& props = o.entityParams["mapProperties"];
+                const utils::Value none;
+                const utils::Value& spawned = props.contains("spawned") ? props["spawned"] : none;
+                if (!spawned.is_object() || !spawned.contains("entityName") || !spawned["entityName"].is_string() ||
+                    !isEnemyKind(spawned["entityName"].get<std::string>()))
+                    continue;
+                if (props.contains("limit") && props["limit"].is_number()) count += props["limit"].get<long>();
+                else endless = true;
+            }
+        }
+        if (req_.enemies && (endless || count != *req_.enemies))
+            problem("holds " + (endless ? std::string("endless") : std::to_string(count)) + " enemies; the level needs " +
+                    std::to_string(*req_.enemies));
+        if (req_.targetEnemies && !endless && count < *req_.targetEnemies)
+            problem("holds " + std::to_string(count) + " enemies, fewer than the level's targetEnemies " + std::to_string(*req_.targetEnemies));
+    }
+
+    std::vector<const map::MapObject*> targets(const std::string& target) const {
+        std::vector<const map::MapObject*> out;
+        for (const auto& o : objects_)
+            if (o.mapName == target || o.type == target) out.push_back(&o);
+        return out;
+    }
+
+    // Collision tiles the hero's start reaches, one step at a time across open edges.
+    std::vector<bool> reachable(const leapwise::WalkabilityMap& grid, Cells from) const {
+        std::vector<bool> seen(static_cast<std::size_t>(grid.width()) * static_cast<std::size_t>(grid.height()), false);
+        std::queue<std::pair<int, int>> open;
+        auto visit = [&](int x, int y) {
+            if (!grid.isWalkable(x, y)) return;
+            auto at = static_cast<std::size_t>(y) * static_cast<std::size_t>(grid.width()) + static_cast<std::size_t>(x);
+            if (seen[at]) return;
+            seen[at] = true;
+            open.emplace(x, y);
+        };
+        visit(from.left, from.top);
+        while (!open.empty()) {
+            const auto [x, y] = open.front();
+            open.pop();
+            visit(x + 1, y);
+            visit(x - 1, y);
+            visit(x, y + 1);
+            visit(x, y - 1);
+        }
+        return seen;
+    }
+
+    bool reaches(const std::vector<bool>& seen, const leapwise::WalkabilityMap& grid, Cells cells) const {
+        for (int y = std::max(cells.top, 0); y <= std::min(cells.bottom, grid.height() - 1); ++y)
+            for (int x = std::max(cells.left, 0); x <= std::min(cells.right, grid.width() - 1); ++x)
+                if (seen[static_cast<std::size_t>(y) * static_cast<std::size_t>(grid.width()) + static_cast<std::size_t>(x)]) return true;
+        return false;
+    }
+
+    bool setSubsets(const ReachStage& stage, const std::string& label, bool visible) {
+        for (const std::string& name : visible ? stage.show : stage.hide) {
+            try {
+                visible ? map_.showLayerSubset(name) : map_.hideLayerSubset(name);
+            } catch (const std::out_of_range&) {
+                problem(label + " has no layer subset \"" + name + "\" to " + (visible ? "show" : "hide"));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void reach() {
+        if (!start_) return;
+        std::vector<ReachStage> stages = req_.reach;
+        // The exit and every required area that no stage names must be reachable in the last
+        // stage (without stages: as the map begins).
+        auto mustReach = [&stages](const std::string& target) {
+            for (const auto& s : stages)
+                if (std::find(s.reach.begin(), s.reach.end(), target) != s.reach.end() ||
+                    std::find(s.blocked.begin(), s.blocked.end(), target) != s.blocked.end())
+                    return;
+            if (stages.empty()) stages.push_back({});
+            stages.back().reach.push_back(target);
+        };
+        if (req_.exit && !targets("callback.exit").empty()) mustReach("callback.exit");
+        for (const ObjectRequirement& r : req_.objects)
+            if (r.type.starts_with("callback") && !named(r.name).empty()) mustReach(r.name);
+        leapwise::WalkabilityMap& grid = map_.getPathfindingMap();
+        const Cells from = cellsOf(map_, *start_);
+        if (!grid.isWalkable(from.left, from.top)) problem("puts the hero's start on a cell he cannot walk on");
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            const ReachStage& stage = stages[i];
+            std::string label = "with ";
+            for (const auto& s : stage.show) label += s + " shown, ";
+            for (const auto& s : stage.hide) label += s + " hidden, ";
+            label = stage.show.empty() && stage.hide.empty() ? "at the start" : label.substr(0, label.size() - 2);
+            if (!setSubsets(stage, label, true) || !setSubsets(stage, label, false)) continue;
+            const std::vector<bool> seen = reachable(grid, from);
+            auto test = [&](const std::string& target, bool wanted) {
+                const auto found = targets(target);
+                if (found.empty()) {
+                    problem("has no object named or typed \"" + target + "\" for the hero to " + (wanted ? "reach" : "be kept from"));
+                    return;
+                }
+                for (const map::MapObject* o : found) {
+                    const bool got = reaches(seen, grid, cellsOf(map_, *o));
+                    if (got != wanted)
+                        problem(label + ", the hero's start " + (wanted ? "does not reach \"" : "reaches \"") + target + "\"" +
+                                (wanted ? "" : ", which should be shut off"));
+                }
+            };
+            for (const auto& t : stage.reach) test(t, true);
+            for (const auto& t : stage.blocked) test(t, false);
+        }
+    }
+
+    map::Map& map_;
+    const Requirements& req_;
+    std::vector<map::MapObject> objects_;
+    const map::MapObject* start_ = nullptr;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> checkMap(map::Map& map, const Requirements& requirements) { return Check(map, requirements).run(); }
+
+std::string drawWalkGrid(map::Map& map) {
+    const leapwise::WalkabilityMap& grid = map.getPathfindingMap();
+    std::string out;
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) out += grid.isWalkable(x, y) ? '.' : '#';
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace mapcheck
