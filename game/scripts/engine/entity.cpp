@@ -95,6 +95,17 @@ Entity::Entity(EntityParams p) : params(std::move(p.values)) {
 
 Entity::~Entity() = default;
 
+void Entity::compose(MixinKind kind, std::unique_ptr<EntityMixin> layer) {
+    const auto slot = static_cast<std::size_t>(kind);
+    for (std::size_t later = slot; later < mixins_.size(); ++later)
+        if (mixins_[later])
+            throw std::logic_error("Mixins are composed once each, in the order Lootable, Grabber, SelfPropelled, Hittable, Damageable.");
+    mixins_[slot] = std::move(layer);
+}
+
+// Until the Damageable layer answers, nothing has a life to lose.
+std::optional<bool> Entity::isAlive() const { return std::nullopt; }
+
 components::Scope& Entity::scope() {
     if (!scope_) scope_ = std::make_unique<components::Scope>();
     return *scope_;

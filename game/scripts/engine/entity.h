@@ -13,6 +13,7 @@
 // tick phase, and each mixin's layer runs after it in that order on the constructed entity,
 // registering its per-tick work with `registerOnTick`. So random numbers are drawn in the same
 // order on every run.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,27 @@
 namespace engine {
 
 class Entity;
+class Lootable;
+class Grabber;
+class SelfPropelled;
+class Hittable;
+class Damageable;
+
+// The mixins an entity class may be composed with, in the only order they may be added.
+enum class MixinKind { lootable, grabber, selfPropelled, hittable, damageable };
+
+// A mixin's layer on an entity; the entity owns it and it lives as long as the entity.
+class EntityMixin {
+public:
+    virtual ~EntityMixin() = default;
+};
+
+// What `beforeDamage` decides: `apply` false stops the damage, and `applyDamage` then answers
+// `actAsApplied` (false when unset).
+struct DamageVerdict {
+    bool apply = true;
+    std::optional<bool> actAsApplied;
+};
 
 using EntityRotatable = map::EntityRotatable;
 
@@ -127,8 +149,27 @@ public:
         (void)x;
         (void)y;
     }
-    // Nothing for an entity that has no life to lose: it never counts as alive.
-    virtual std::optional<bool> isAlive() const { return std::nullopt; }
+    // Nothing for an entity that has no life to lose (it is not Damageable): it never counts as
+    // alive; a Damageable entity answers whether it exists with hit points above 0.
+    virtual std::optional<bool> isAlive() const;
+    // Damage hooks: nothing from `beforeDamage` lets the damage through.
+    virtual std::optional<DamageVerdict> beforeDamage(double damage, Entity* source, const std::optional<std::string>& bodyName) {
+        (void)damage;
+        (void)source;
+        (void)bodyName;
+        return std::nullopt;
+    }
+    virtual void afterDamage(double damage, Entity* source, const std::optional<std::string>& bodyName) {
+        (void)damage;
+        (void)source;
+        (void)bodyName;
+    }
+    // Required of entities given ATTACK orders (hit, bite or throw) and RETURN_FIRE orders.
+    virtual void doAttack(Entity& target) { (void)target; }
+    virtual void fire(double angleInDegrees) { (void)angleInDegrees; }
+    // Called on an entity with `chargeDestructable` at every contact event of the hero's charge
+    // cone with it, so it must do its work once.
+    virtual void chargeDestroy() {}
     virtual void switchUp() {}
     virtual void switchDown() {}
     virtual void switchTriggered() {}
@@ -180,6 +221,17 @@ public:
     const map::BodyElement* getPhysicsBody(std::initializer_list<std::string_view> groups) const;
     bool isCategory(std::initializer_list<std::string_view> categories) const;
 
+    // Mixins: each is added once, after Entity's constructor, in MixinKind order (std::logic_error
+    // otherwise); the getters give null for a mixin the class was not composed with. Each getter
+    // is defined with its mixin.
+    void compose(MixinKind kind, std::unique_ptr<EntityMixin> mixin);
+    Lootable* lootable() const;
+    Grabber* grabber() const;
+    SelfPropelled* movement() const;
+    Hittable* hittable() const;
+    Damageable* damageable() const;
+    bool hasMixin(MixinKind kind) const { return mixins_[static_cast<std::size_t>(kind)] != nullptr; }
+
     EntityHandle handle() const { return {worldIndex, generation}; }
     // The scope of the entity's own timers, transitions and listeners: they end with it.
     components::Scope& scope();
@@ -217,7 +269,18 @@ public:
     std::vector<Order> orders;
     utils::Bag<StatusEffect> statusEffects;
     Speech speech;
-    std::map<std::string, std::string> state;  // flags the sprite shows
+    // Flags the sprite shows ("damaged", "dead", "moving" and the class's own); unset is false.
+    std::map<std::string, bool, std::less<>> state;
+    bool hasState(std::string_view flag) const {
+        auto found = state.find(flag);
+        return found != state.end() && found->second;
+    }
+    // Capabilities other entities look for.
+    bool chargeDestructable = false;
+    bool isGrabbable = false;
+    bool lockOnable = true;
+    // Written by MOVE orders: the body stops dead when the move arrives.
+    bool stopOnMoveComplete = false;
 
     // Contacts: group -> other's world index -> own element key -> record, and the handled
     // counters per group and other; both hold a table for every group of the filters.
@@ -254,7 +317,19 @@ private:
     std::vector<Force> outsideForces;
     std::optional<std::optional<std::size_t>> attackRangeElement_;  // looked up once
     std::unique_ptr<components::Scope> scope_;
+    std::array<std::unique_ptr<EntityMixin>, 5> mixins_;
+
+protected:
+    EntityMixin* mixin(MixinKind kind) const { return mixins_[static_cast<std::size_t>(kind)].get(); }
+    template <typename M>
+    friend M* mixinOf(const Entity& entity, MixinKind kind);
 };
+
+// How a mixin's getter reaches its layer.
+template <typename M>
+M* mixinOf(const Entity& entity, MixinKind kind) {
+    return static_cast<M*>(entity.mixin(kind));
+}
 
 // Sets `key` of the record to `value` only when the record lacks it: how entity classes fill
 // their defaults before the base's.

@@ -289,3 +289,22 @@ TEST_F(EntityBase, LineOfSightIsBlockedByFlyingTerrain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntityBase, MixinsAreComposedOnceEachInTheFixedOrder) {
+    struct Layer : engine::EntityMixin {};
+    EntityParams p;
+    p.values = {{"name", "walker"}};
+    Walker w(std::move(p));
+    w.compose(engine::MixinKind::grabber, std::make_unique<Layer>());
+    w.compose(engine::MixinKind::hittable, std::make_unique<Layer>());
+    EXPECT_TRUE(w.hasMixin(engine::MixinKind::grabber));
+    EXPECT_FALSE(w.hasMixin(engine::MixinKind::selfPropelled));
+    for (engine::MixinKind late : {engine::MixinKind::lootable, engine::MixinKind::selfPropelled, engine::MixinKind::hittable})
+        EXPECT_THROW(w.compose(late, std::make_unique<Layer>()), std::logic_error);
+    w.compose(engine::MixinKind::damageable, std::make_unique<Layer>());
+    EXPECT_TRUE(w.hasMixin(engine::MixinKind::damageable));
+}
+
+}  // namespace
