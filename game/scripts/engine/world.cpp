@@ -289,6 +289,12 @@ Sprite* getSprite(int worldIndex) {
 
 map::Map* getMap() { return state().worldTileMap; }
 
+components::Scope& scope() {
+    State& s = state();
+    if (!s.scope) throw std::logic_error("The World is not running.");
+    return *s.scope;
+}
+
 EntityHandle getEntityByMapName(const std::string& mapName) {
     State& s = state();
     auto found = s.entityByMapName.find(mapName);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/subscription.h"
+#include "scripts/components/scope.h"
 #include "scripts/engine/entity.h"
 #include "scripts/engine/entity_handle.h"
 #include "scripts/engine/order.h"
@@ -77,6 +78,9 @@ void unregisterEntity(Entity& entity);
 Entity* resolve(const EntityHandle& handle);
 Sprite* getSprite(int worldIndex);
 map::Map* getMap();
+// The scope of what lives as long as the running World (effects, the charge's timers): it ends
+// at destroy. std::logic_error when the World is not running.
+components::Scope& scope();
 
 // Entity for the map object of that name (possibly one that no longer exists), or none.
 EntityHandle getEntityByMapName(const std::string& mapName);
