@@ -291,7 +291,7 @@ map::Map* getMap() { return state().worldTileMap; }
 
 components::Scope& scope() {
     State& s = state();
-    if (!s.scope) throw std::logic_error("The World is not running.");
+    if (!s.scope || !s.worldTileMap) throw std::logic_error("The World is not running.");
     return *s.scope;
 }
 
