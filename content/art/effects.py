@@ -1,9 +1,9 @@
 """One-shot effects laid over the map (dust puff, explosion, healing sparkle), the night that
 closes in around the hero, and the lock-on reticle.
 
-These sheets are read with fixed frame sizes in map units, one full-size pixel a unit, and are
-shown enlarged (the explosion four times), so only full size is made: a smaller level would be
-blown up further still.
+Only full size is made. The effect sheets are cut with fixed frame sizes at one full-size pixel a
+map unit and shown enlarged (the explosion four times), the reticle is stretched to its target
+and the night to the screen's width: a smaller level would only be blown up further.
 """
 import math
 import random
@@ -46,15 +46,13 @@ def _span(t, a, b):
     return min(1.0, max(0.0, (t - a) / (b - a)))
 
 
-def _blob(circles, fill, ow, outline=O, shade=None, light=None):
+def _blob(circles, fill, ow, outline=O, shade=None):
     """Circles merged into one outlined cartoon cloud: every outline first, then every fill, so
-    only the outer edge keeps its line. Shade sits low-right and light high-left of each lobe."""
+    only the outer edge keeps its line. A shade colour rims each lobe low on its right."""
     out = [svg.circle(x, y, r, fill=outline, stroke=outline, stroke_width=ow * 2) for x, y, r in circles]
     out += [svg.circle(x, y, r, fill=shade or fill) for x, y, r in circles]
     if shade:
         out += [svg.circle(x - r * 0.12, y - r * 0.14, r * 0.86, fill=fill) for x, y, r in circles]
-    if light:
-        out += [svg.circle(x - r * 0.32, y - r * 0.34, r * 0.34, fill=light, opacity=0.85) for x, y, r in circles]
     return "".join(out)
 
 
@@ -69,7 +67,7 @@ def _dust_frame(i):
     nothing by the last frame."""
     t = i / (DUST_FRAMES - 1)
     grow = _ease_out(min(1.0, t / 0.75))
-    cx, cy = 32, 42 - 6 * _ease_out(t)
+    cx, cy = 32, 38 - 6 * _ease_out(t)
     rx, ry = 2 + 17 * grow, 1.5 + 11 * grow
     ow = 1.8 * (1 - 0.4 * _span(t, 0.5, 1))
     puffs, lobes = [], []
@@ -149,7 +147,7 @@ def _explosion_frame(i, parts, defs):
     gx, gy = GROUND
     out = []
 
-    # Shock ring on the ground, flat because the ground is seen from above at a slant.
+    # A shock ring running out along the ground.
     if t < 0.25:
         s = _ease_out(t / 0.25)
         out.append(svg.ellipse(gx, gy + 4, 14 + 44 * s, 6 + 14 * s, fill="none", stroke=FIRE_CORE, stroke_width=n(5 * (1 - s) + 1),
