@@ -288,9 +288,9 @@ void frame() {
 void centerViewport() {
     State& s = state();
     if (!isInitialized()) return;
-    components::Container* parent = s.layers.parentLayout->asContainer();
-    if (!parent) return;
-    const platform::Point centre = parent->toLocalCoordinates(utils::Screen::centerX(), utils::Screen::centerY());
+    // The parent is a layout or composite: the zoom layer could not have been put in it otherwise.
+    const platform::Point centre =
+        s.layers.parentLayout->asContainer()->toLocalCoordinates(utils::Screen::centerX(), utils::Screen::centerY());
     s.layers.zoomComposite->setX(centre.x);
     s.layers.zoomComposite->setY(centre.y);
 }

@@ -468,7 +468,9 @@ TEST_F(CameraTest, AZoomSetsOrMultipliesTheScaleWithoutBounds) {
         bool relative;
         double to;
     };
-    const Case cases[] = {{0.35, 1.1, true, 0.385}, {0.35, 0.5, false, 0.5}, {0.5, 2, true, 1}, {1, 0.01, false, 0.01}, {1, 9, false, 9}};
+    const Case cases[] = {
+        {0.35, 1.1, true, 0.385}, {0.35, 0.5, false, 0.5}, {0.5, 2, true, 1}, {1, 0.01, false, 0.01}, {1, 9, false, 9},
+    };
     start(ContentKind::layout, {.minScale = 0.05, .maxScale = 0.5});
     for (const Case& c : cases) {
         Camera::zoom(c.from);
