@@ -410,6 +410,24 @@ bool canPlace(Entity& entity, double x, double y) {
     return sprite && tileMap && tileMap->canPlace(*sprite, x, y);
 }
 
+namespace {
+
+Sprite* cameraSpriteOf(const Entity& entity) {
+    Sprite* sprite = spriteOf(entity);
+    if (!sprite) utils::log.warn("The camera cannot show [" + entity.name + "]: it has no sprite on the map.");
+    return sprite;
+}
+
+}  // namespace
+
+void centerCameraOnEntity(Entity& entity) {
+    if (Sprite* sprite = cameraSpriteOf(entity)) Camera::centerCameraOnObject(*sprite->getComposite());
+}
+
+void anchorCameraToEntity(Entity& entity, AnchorOptions options) {
+    if (Sprite* sprite = cameraSpriteOf(entity)) Camera::anchorCameraToObject(sprite->getComposite(), options);
+}
+
 void enableTemporaryContinousPhysics() {
     State& s = detail::running();
     if (!s.continousCallback) {

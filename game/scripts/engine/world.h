@@ -21,6 +21,7 @@
 
 #include "platform/core/subscription.h"
 #include "scripts/components/scope.h"
+#include "scripts/engine/camera.h"
 #include "scripts/engine/entity.h"
 #include "scripts/engine/entity_handle.h"
 #include "scripts/engine/order.h"
@@ -105,6 +106,11 @@ void hideEntity(Entity& entity);
 void unhideEntity(Entity& entity);
 void disablePhysicsOnEntity(Entity& entity);
 bool canPlace(Entity& entity, double x, double y);
+// The camera on the entity's sprite, even one no longer existing while its sprite is on the map:
+// centred on it at once, or following it. An entity without a sprite there is skipped with a
+// warning.
+void centerCameraOnEntity(Entity& entity);
+void anchorCameraToEntity(Entity& entity, AnchorOptions options = {});
 
 // Continuous collision detection until 1500 ms after the latest call.
 void enableTemporaryContinousPhysics();
