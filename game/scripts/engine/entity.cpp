@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "scripts/engine/damageable.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/utils/log.h"
@@ -104,8 +105,11 @@ void Entity::compose(MixinKind kind, std::unique_ptr<EntityMixin> layer) {
     mixins_[slot] = std::move(layer);
 }
 
-// Until the Damageable layer answers, nothing has a life to lose.
-std::optional<bool> Entity::isAlive() const { return std::nullopt; }
+// Only a Damageable entity has a life to lose.
+std::optional<bool> Entity::isAlive() const {
+    if (const Damageable* layer = damageable()) return layer->isAlive();
+    return std::nullopt;
+}
 
 components::Scope& Entity::scope() {
     if (!scope_) scope_ = std::make_unique<components::Scope>();

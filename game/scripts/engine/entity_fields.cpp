@@ -1,0 +1,34 @@
+#include "scripts/engine/entity_fields.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+template <typename T>
+std::optional<T> field(const utils::Value& record, const char* key) {
+    if (!record.is_object()) return std::nullopt;
+    auto found = record.find(key);
+    if (found == record.end() || found->is_null()) return std::nullopt;
+    const bool fits = std::is_same_v<T, bool> ? found->is_boolean() : found->is_number();
+    if (!fits)
+        throw std::invalid_argument(std::string("The entity parameter [") + key + "] cannot be " + utils::valueText(*found) + ".");
+    return found->get<T>();
+}
+
+template <typename T>
+std::optional<T> entityField(const Entity& entity, const char* key) {
+    if (auto fromMap = field<T>(entity.mapProperties, key)) return fromMap;
+    return field<T>(entity.params, key);
+}
+
+}  // namespace
+
+std::optional<double> numberIn(const utils::Value& record, const char* key) { return field<double>(record, key); }
+std::optional<bool> booleanIn(const utils::Value& record, const char* key) { return field<bool>(record, key); }
+std::optional<double> numberField(const Entity& entity, const char* key) { return entityField<double>(entity, key); }
+std::optional<bool> booleanField(const Entity& entity, const char* key) { return entityField<bool>(entity, key); }
+
+}  // namespace engine
