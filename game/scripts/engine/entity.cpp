@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "scripts/engine/damageable.h"
+#include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/random.h"
@@ -171,13 +172,13 @@ void Entity::appendOrder(Order order) {
 }
 
 void Entity::setOrder(Order order) {
-    if (order.type == Enums::OrderType::MOVE && !hasMovement())
+    if (order.type == Enums::OrderType::MOVE && !movement())
         throw std::logic_error("A move order was queued for an entity that is not self-propelled.");
     const bool replacedMove = !orders.empty() && orders.back().type == Enums::OrderType::MOVE;
     const std::optional<double> toX = order.x, toY = order.y;
     cancelAllOrders();
     push(std::move(order));
-    if (replacedMove && toX) startMovingToPosition(*toX, toY.value_or(0));
+    if (replacedMove && toX && movement()) movement()->startMovingToPosition(*toX, toY.value_or(0));
 }
 
 std::optional<Order> Entity::cancelCurrentOrder() {

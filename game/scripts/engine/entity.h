@@ -143,12 +143,6 @@ public:
     virtual void tick4realz(int tickNbr) { (void)tickNbr; }
     virtual void orderStarted(Order& order) { (void)order; }
     virtual void orderStopped(Order& order) { (void)order; }
-    // Self-propelled movement gives an entity its movement record and starts it toward a place.
-    virtual bool hasMovement() const { return false; }
-    virtual void startMovingToPosition(double x, double y) {
-        (void)x;
-        (void)y;
-    }
     // Nothing for an entity that has no life to lose (it is not Damageable): it never counts as
     // alive; a Damageable entity answers whether it exists with hit points above 0.
     virtual std::optional<bool> isAlive() const;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "scripts/engine/entity.h"
+#include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/enums.h"
 #include "scripts/map/map.h"
@@ -21,6 +22,9 @@ Entity& requireEntity(const SpriteParams& params) {
     if (!params.tileMap) throw std::logic_error("Sprites must be given the tile map that hosts them.");
     return *params.entity;
 }
+
+constexpr double STEERING_TOLERANCE = 1;     // px/s per axis
+constexpr double DAMPING_COMPENSATION = 0.075;  // per unit of linear damping
 
 double wrapDegrees(double degrees) { return std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0); }
 
@@ -152,16 +156,72 @@ void Sprite::physicsStep() {
     steer(velocity.x, velocity.y);
 }
 
-// Steering of an entity without a movement of its own: the sprite follows its body, turning
-// toward the body's motion when it changes by more than 1 on an axis. Self-propelled movement
-// steers the body toward its wanted velocity before this point.
+// Steering: the body is set toward the velocity the entity's movement wants, arrival is tested
+// on each axis, and a paralysed entity is left to physics. An entity that does not move by
+// itself, or a one-shot move after its first step, is only followed.
 void Sprite::steer(double vx, double vy) {
+    const double previousStamp = lastMovementUpdate;
     lastMovementUpdate = World::getWorldTime();
-    if (std::abs(vx - xPrevious) > 1 || std::abs(vy - yPrevious) > 1) {
+    SelfPropelled* movement = entity_.movement();
+    if (!movement) {
+        follow(vx, vy);
+        return;
+    }
+    MovementRecord& record = movement->movement;
+    platform::PhysicsBody body = mainBody();
+    if (record.paralyzed) {
+        if (!record.unparalyzeOnStop || std::abs(vx) >= STOPPED_ENOUGH_THRESHOLD || std::abs(vy) >= STOPPED_ENOUGH_THRESHOLD) return;
+        record.unparalyzeOnStop = false;
+        record.paralyzed = false;
+        if (entity_.bodies.linearDamping == 0) body.setLinearDamping(0);
+    }
+    const Velocities wanted = movement->getVelocities();
+    if (wanted.vx == 0 && wanted.vy == 0) {
+        body.setLinearVelocity(0, 0);
+        xPrevious = yPrevious = 0;
+        return;
+    }
+    if (!record.continuous && record.startTime && *record.startTime < previousStamp) {
+        follow(vx, vy);
+        return;
+    }
+    double wx = wanted.vx, wy = wanted.vy;
+    if (movement->closeToX(wanted.endX)) wx = 0;
+    if (movement->closeToY(wanted.endY)) wy = 0;
+    if (record.moving && wx == 0 && wy == 0) {
+        // The entity's tick moves a path on to its next waypoint.
+        if (record.path && record.pathIndex && *record.pathIndex < static_cast<int>(record.path->size())) return;
+        movement->stopMoving();
+        if (!entity_.stopOnMoveComplete) return;  // damping brings the body to rest
+        body.setLinearVelocity(0, 0);
+        xPrevious = yPrevious = 0;
+        return;
+    }
+    if (std::abs(vx - wx) > STEERING_TOLERANCE || std::abs(vy - wy) > STEERING_TOLERANCE) {
+        // Set a little faster than wanted, so that on average over the steps between two
+        // steerings damping leaves about the wanted speed.
+        const double damping = entity_.bodies.linearDamping;
+        const double compensation = damping > 0 ? 1 + DAMPING_COMPENSATION * damping : 1;
+        wakeCulledPhysics();
+        body.setLinearVelocity(wx * compensation, wy * compensation);
+        xPrevious = wx;
+        yPrevious = wy;
+        updateMainAngleUsingVelocity(wx, wy);
+    }
+}
+
+// The sprite turns toward the body's motion when it changes by more than the tolerance on an axis.
+void Sprite::follow(double vx, double vy) {
+    if (std::abs(vx - xPrevious) > STEERING_TOLERANCE || std::abs(vy - yPrevious) > STEERING_TOLERANCE) {
         xPrevious = vx;
         yPrevious = vy;
         updateMainAngleUsingVelocity(vx, vy);
     }
+}
+
+platform::PhysicsBody Sprite::mainBody() const {
+    if (!composite_ || !composite_->getPhysicsBody()) return {};
+    return tileMap_.params.physics->bodyOf(*composite_->getPhysicsBody());
 }
 
 void Sprite::updateMainAngleUsingVelocity(double vX, double vY) {

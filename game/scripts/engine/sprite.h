@@ -3,7 +3,8 @@
 // and turning parts. At its frame slots it applies the forces queued on the entity, copies its
 // body's position and velocity into the entity, turns toward its motion, and, when the entity has
 // changed since its last full update, brings its rotatables up to date and calls its class's
-// frame hook. It is also the contact listener of its bodies: contacts with another entity's hit
+// frame hook. It steers a self-propelled entity's body toward the velocity the entity's movement
+// wants and ends the move when it sees it arrive. It is also the contact listener of its bodies: contacts with another entity's hit
 // box that the entity's filter accepts become the entity's contact records, and a flying
 // projectile's wall bounces are counted.
 //
@@ -90,6 +91,8 @@ public:
     bool hasCategory(const std::string& category) const override;
 
     Entity& entity() const { return entity_; }
+    // The main composite's physics body; an invalid handle before the map has given it one.
+    platform::PhysicsBody mainBody() const;
     const std::shared_ptr<components::Composite>& rotatablesLayer() const { return rotatablesLayer_; }
 
     bool removeMe = false;
@@ -111,6 +114,7 @@ private:
     void applyOutsideForces();
     void physicsStep();
     void steer(double vx, double vy);
+    void follow(double vx, double vy);
     void updateRotatables();
     void ricochet(const platform::ContactEvent& event, const std::optional<std::string>& rotatable);
     const std::vector<map::BodyElement>* ownElements(const std::optional<std::string>& rotatable) const;

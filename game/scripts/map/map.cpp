@@ -1,5 +1,6 @@
 #include "scripts/map/map.h"
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -36,9 +37,15 @@ std::shared_ptr<components::Rectangle> rectangleIn(const components::ComponentPt
 
 bool debugPhysics() { return Globals::isDebugOn(&Globals::DebugFlags::physics); }
 
+// An identity, not state: it only ever grows, so no two maps of a run share a number.
+std::uint64_t nextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 }  // namespace
 
-Map::Map(MapParams& p) : params(p) {
+Map::Map(MapParams& p) : params(p), generation(nextGeneration()) {
     if (!params.directory) params.directory = "";
     if (!params.format) params.format = "json";
     if (!params.tilesize) params.tilesize = 64;

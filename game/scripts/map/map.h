@@ -3,6 +3,7 @@
 // the tile records and their pool, the layer sets with their terrain, collision blocks and walk
 // and fly counters, the registry of the physics bodies and joints it owns, and the sprites it
 // hosts. Its frame step culls tiles and sprites around the camera's view.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -165,6 +166,9 @@ public:
     void hideLayerSubset(const std::string& subset) { hideLayerSubset("default", subset); }
 
     MapParams& params;
+    // A number no other map of this run has had: what outlives a map (the shared path planner)
+    // tells it from a later one, which may be built at the same address.
+    const std::uint64_t generation;
     std::unique_ptr<JsonMap> source;
     MapData* data = nullptr;
     utils::Tree properties;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/scripts/engine/movement_test_support.h"
 #include "game/scripts/engine/world_test_support.h"
 
 namespace {
@@ -166,30 +167,28 @@ TEST_F(EntityBase, TheOrderStackStartsAndStopsOnlyTheTop) {
 }
 
 TEST_F(EntityBase, SetOrderOverAMoveStartsMovingToTheNewOrdersPlaceAtOnce) {
-    struct Mover : Walker {
-        using Walker::Walker;
-        bool hasMovement() const override { return true; }
-        void startMovingToPosition(double x, double y) override { moves.push_back({x, y}); }
-        std::vector<std::pair<double, double>> moves;
-    };
     EntityParams p;
-    p.values = {{"name", "walker"}};
-    Mover m(std::move(p));
+    p.values = {{"name", "mover"}};
+    movetest::Mover m(std::move(p));
+    engine::MovementRecord& moving = m.move().movement;
+    auto destination = [&] { return std::pair{moving.endPositionX, moving.endPositionY}; };
+    using Place = std::pair<std::optional<double>, std::optional<double>>;
     engine::Order move;
     move.type = Enums::OrderType::MOVE;
     move.x = 10;
     move.y = 20;
     m.setOrder(move);
-    EXPECT_TRUE(m.moves.empty());  // nothing was moving before
+    EXPECT_EQ(destination(), Place());  // nothing was moving before
     engine::Order attack;
     attack.type = Enums::OrderType::ATTACK;
     attack.x = 300;
     attack.y = 400;
     m.setOrder(attack);
-    EXPECT_EQ(m.moves, (std::vector<std::pair<double, double>>{{300, 400}}));
+    EXPECT_EQ(destination(), Place(300, 400));
+    m.move().stopMoving();
     m.setOrder(move);
     m.setOrder(engine::Order{});  // no place of its own: no move
-    EXPECT_EQ(m.moves.size(), 1u);
+    EXPECT_EQ(destination(), Place());
 
     EntityParams q;
     q.values = {{"name", "walker"}};
