@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "game/scripts/engine/hero_test_support.h"
 #include "game/scripts/map/map_test_support.h"
@@ -24,7 +25,9 @@ double turretAngle(Entity& hero) { return *hero.bodies.rotatables["turret"].angl
 
 // A hero at (600, 500) (unless told otherwise) facing east, with lock-on started for him.
 struct Scene {
-    explicit Scene(bool withReticlePicture = true, double x = 600, double y = 500) {
+    // `beforeInit` runs in the running game of the scene's harness.
+    explicit Scene(bool withReticlePicture = true, double x = 600, double y = 500, const std::function<void()>& beforeInit = {}) {
+        if (beforeInit) beforeInit();
         if (withReticlePicture) {
             // A stand-in picture: lock-on scales whatever sheet it finds.
             const auto picture = run.folders.folders.resources() / LockOn::RETICLE_IMAGE;
@@ -282,11 +285,8 @@ TEST(LockOn, TheReticleFallsBackToItsDefaultSizeAndLockOnGoesOnWithoutItsPicture
 }
 
 TEST(LockOn, TheDebugSwitchesDrawTheAimConesOutline) {
-    Globals::DebugFlags& flags = Globals::debug();
-    const Globals::DebugFlags before = flags;
-    flags.enabled = flags.lockOn = true;
     {
-        Scene s;
+        Scene s(true, 600, 500, [] { Globals::debug().enabled = Globals::debug().lockOn = true; });
         const auto& turret = *World::getSprite(s.hero.worldIndex)->rotatables.at("turret").composite;
         ASSERT_EQ(turret.children().size(), 1u);
         const auto* outline = dynamic_cast<components::Line*>(turret.children()[0].component.get());
@@ -294,7 +294,6 @@ TEST(LockOn, TheDebugSwitchesDrawTheAimConesOutline) {
         EXPECT_EQ(outline->getHeight(), 570);
         EXPECT_EQ(outline->getWidth(), 200);
     }
-    flags = before;
 }
 
 }  // namespace
