@@ -27,7 +27,9 @@ void init(Entity& hero);
 // After the player turned the turret: keeps the target while it lies in the cone, else chooses
 // anew.
 void coneRotated();
-// One frame of the running World: drops a lost target and turns the turret toward the target.
+// One frame of the running World: chooses a target when enemies joined the cone during the frame's
+// physics step while there was none (so the nearest counts, whichever contact came first), drops
+// a lost target, and turns the turret toward the target.
 void frame();
 bool isInitialized();
 bool isLockedOn();
