@@ -6,6 +6,7 @@
 #include "platform/display/display_object.h"
 #include "scripts/controls/input.h"
 #include "scripts/engine/world.h"
+#include "scripts/map/physics_registry.h"
 #include "scripts/enums.h"
 #include "scripts/utils/event_bus.h"
 #include "scripts/utils/geometry.h"
@@ -79,7 +80,8 @@ Grabber& Grabber::addTo(Entity& entity) {
     elements.push_back(coneSensor(std::string(Enums::ConeTypes::GRAB), {{-25, -distance}, {25, -distance}, {5, 0}, {-5, 0}}));
 
     auto layer = std::unique_ptr<Grabber>(new Grabber(entity, distance, holdDistance, rotatableName));
-    layer->coneKey_ = rotatableName + std::to_string(elements.size());
+    layer->coneElement_ = static_cast<int>(elements.size());
+    layer->coneKey_ = rotatableName + std::to_string(layer->coneElement_);
     Grabber& grabber = *layer;
     entity.compose(MixinKind::grabber, std::move(layer));
     entity.registerOnTick([](Entity& self, int) { self.grabber()->check(); });
@@ -89,6 +91,7 @@ Grabber& Grabber::addTo(Entity& entity) {
 // The per-tick check.
 
 void Grabber::check() {
+    watchCone();
     bool changed = checkHeld();
     changed = checkContacts() || changed;
     changed = forgetVanished() || changed;
@@ -131,12 +134,7 @@ bool Grabber::checkContacts() {
                 candidate.entity = record->entity;
                 candidate.body = bodyTouched(*record);
                 candidate.element = record->beganEvent.otherElement;
-                // Contacts are reported in content coordinates; the bodies' positions are in the
-                // space of the layer that holds them.
-                candidate.contact = {record->beganEvent.x, record->beganEvent.y};
-                if (const platform::PhysicsBody cone = grabberBody())
-                    if (const platform::DisplayObjectPtr object = cone.object(); object && object->parent())
-                        candidate.contact = object->parent()->contentToLocal(candidate.contact);
+                candidate.contact = contactPoint(*record);
                 grabbable_[index] = std::move(candidate);
                 counted_.insert(index);
                 changed = true;
@@ -164,6 +162,37 @@ bool Grabber::forgetVanished() {
         changed = true;
     }
     return changed;
+}
+
+// Contacts are reported in content coordinates, which move with the camera; the bodies' positions
+// are in the space of the layer that holds them. The cone's contacts are converted as they begin,
+// with the camera where it was then.
+void Grabber::watchCone() {
+    if (coneContacts_.active()) return;
+    const platform::PhysicsBody cone = grabberBody();
+    if (!cone) return;
+    coneContacts_ = cone.onCollision([this](const platform::ContactEvent& event) {
+        const map::MapBodyInfo* info = map::bodyInfo(event.other);
+        const auto* other = info ? dynamic_cast<const Sprite*>(info->sprite) : nullptr;
+        if (!other || event.selfElement != coneElement_) return;
+        const int index = other->entity().worldIndex;
+        if (event.phase == platform::ContactPhase::ended) {
+            contactPoints_.erase(index);
+            return;
+        }
+        const platform::Group* space = event.selfObject ? event.selfObject->parent() : nullptr;
+        contactPoints_[index] = space ? space->contentToLocal({event.x, event.y}) : platform::Point{event.x, event.y};
+    });
+}
+
+// Where the record's contact began, in the bodies' space. A contact that began before the cone was
+// watched (in the hero's first moments) is converted with the camera where it is now.
+platform::Point Grabber::contactPoint(const CollisionRecord& record) const {
+    if (auto found = contactPoints_.find(record.entity.worldIndex); found != contactPoints_.end()) return found->second;
+    const platform::Point reported{record.beganEvent.x, record.beganEvent.y};
+    const platform::PhysicsBody cone = grabberBody();
+    const platform::DisplayObjectPtr object = cone ? cone.object() : nullptr;
+    return object && object->parent() ? object->parent()->contentToLocal(reported) : reported;
 }
 
 bool Grabber::stillTouching(int worldIndex) const {

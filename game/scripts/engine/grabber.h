@@ -74,6 +74,8 @@ public:
 private:
     Grabber(Entity& entity, double distance, double holdDistance, std::string rotatable);
     void check();
+    void watchCone();
+    platform::Point contactPoint(const CollisionRecord& record) const;
     bool checkHeld();
     bool checkContacts();
     bool forgetVanished();
@@ -85,8 +87,13 @@ private:
     platform::PhysicsBody bodyTouched(const CollisionRecord& record) const;
 
     Entity& entity_;
-    // The key of the grab cone's contact records: the rotatable's name and the cone's number.
+    // The grab cone's element number, and the key of its contact records (the rotatable's name and
+    // that number).
+    int coneElement_ = 0;
     std::string coneKey_;
+    // Where each other entity's latest contact with the cone began, in the bodies' space.
+    std::map<int, platform::Point> contactPoints_;
+    platform::Subscription coneContacts_;
     std::map<int, GrabCandidate> grabbable_;
     // Listed, and dropped but still touching: a dropped entity stays counted until its contact
     // ends or it ceases to exist.

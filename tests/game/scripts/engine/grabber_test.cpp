@@ -147,7 +147,8 @@ TEST(Grabbing, WhatTheHeroCannotSeeOrWhatCannotBeGrabbedIsNeverListed) {
 
 TEST(Grabbing, TheCandidateWhoseContactLayNearestAndThatTheRayHitsIsGrabbed) {
     // Boxes east of the hero at (1000, 500). The camera moving the map (its layout shifted in
-    // content) must not change the choice: contacts are reported in content coordinates.
+    // content) must not change the choice: contacts are reported in content coordinates, with the
+    // camera where it was when they began.
     const struct {
         const char* what;
         utils::Value first, second;  // x, y and the box's values
@@ -161,20 +162,34 @@ TEST(Grabbing, TheCandidateWhoseContactLayNearestAndThatTheRayHitsIsGrabbed) {
          {1080, 500, utils::Value::object()},
          1},
     };
-    for (const double shift : {0.0, -300.0, 400.0}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + ", map shifted by " + std::to_string(shift));
-            Scene s;
-            s.run.tileMap->getMapLayout()->setX(shift);
-            s.run.tileMap->getMapLayout()->setY(shift / 2);
-            const engine::EntityHandle boxes[] = {s.box(c.first[0].get<double>(), c.first[1].get<double>(), c.first[2]),
-                                                   s.box(c.second[0].get<double>(), c.second[1].get<double>(), c.second[2])};
-            s.run.step(6);
-            ASSERT_EQ(s.grabber().grabbableCount(), 2);
-            s.grabber().grab();
-            ASSERT_TRUE(s.grabber().held());
-            EXPECT_EQ(s.grabber().held()->entity, boxes[c.grabbed]);
-            EXPECT_EQ(s.grabber().held()->worldIndex, boxes[c.grabbed].worldIndex);
+    // Shifted before the contacts begin, or after they began and before the hero's tick looks at
+    // them.
+    for (const bool beforeContacts : {true, false}) {
+        for (const platform::Point shift : {platform::Point{0, 0}, {-300, -150}, {100, 0}}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + ", map moved by " + std::to_string(shift.x) + ", " + std::to_string(shift.y) +
+                             (beforeContacts ? " before" : " after") + " the contacts began");
+                Scene s;
+                auto moveMap = [&] {
+                    platform::DisplayObject& map = *s.run.tileMap->getMapLayout()->getPhysicsBody();
+                    map.setPosition(map.x() + shift.x, map.y() + shift.y);
+                };
+                s.run.step(3);
+                Entity& hero = *s.run.entity(s.hero);
+                if (beforeContacts) moveMap();
+                World::stopTicks(hero);
+                const engine::EntityHandle boxes[] = {s.box(c.first[0].get<double>(), c.first[1].get<double>(), c.first[2]),
+                                                       s.box(c.second[0].get<double>(), c.second[1].get<double>(), c.second[2])};
+                s.run.step(3);
+                if (!beforeContacts) moveMap();
+                World::startTicks(hero);
+                s.run.step(3);
+                ASSERT_EQ(s.grabber().grabbableCount(), 2);
+                s.grabber().grab();
+                ASSERT_TRUE(s.grabber().held());
+                EXPECT_EQ(s.grabber().held()->entity, boxes[c.grabbed]);
+                EXPECT_EQ(s.grabber().held()->worldIndex, boxes[c.grabbed].worldIndex);
+            }
         }
     }
 }
