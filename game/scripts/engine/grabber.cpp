@@ -71,6 +71,10 @@ Grabber& Grabber::addTo(Entity& entity) {
     auto rotatable = entity.bodies.rotatables.find(rotatableName);
     if (rotatable == entity.bodies.rotatables.end()) throw std::logic_error("Entity doesn't have rotatable [" + rotatableName + "]");
 
+    auto layer = std::unique_ptr<Grabber>(new Grabber(entity, distance, holdDistance, rotatableName));
+    Grabber& grabber = *layer;
+    entity.compose(MixinKind::grabber, std::move(layer));
+
     // In the rotatable's own coordinates, where -y points along its angle: a square that gives
     // the body its mass, and a cone 10 wide at the centre and 50 wide `distance` ahead.
     std::vector<map::BodyElement>& elements = rotatable->second.physicsBodies;
@@ -78,12 +82,8 @@ Grabber& Grabber::addTo(Entity& entity) {
     bloop.density = 0.01;
     elements.push_back(std::move(bloop));
     elements.push_back(coneSensor(std::string(Enums::ConeTypes::GRAB), {{-25, -distance}, {25, -distance}, {5, 0}, {-5, 0}}));
-
-    auto layer = std::unique_ptr<Grabber>(new Grabber(entity, distance, holdDistance, rotatableName));
-    layer->coneElement_ = static_cast<int>(elements.size());
-    layer->coneKey_ = rotatableName + std::to_string(layer->coneElement_);
-    Grabber& grabber = *layer;
-    entity.compose(MixinKind::grabber, std::move(layer));
+    grabber.coneElement_ = static_cast<int>(elements.size());
+    grabber.coneKey_ = rotatableName + std::to_string(grabber.coneElement_);
     entity.registerOnTick([](Entity& self, int) { self.grabber()->check(); });
     return grabber;
 }
