@@ -95,8 +95,7 @@ std::vector<CollisionRecord*> contactsWith(Entity& entity, const Entity& target,
     return entity.getCurrentCollisions(group, {.worldIndex = target.worldIndex, .requireVisibility = order.requireVisibility});
 }
 
-Outcome attack(int tickNbr, Entity& entity, SelfPropelled& move, Order& order) {
-    (void)tickNbr;
+Outcome attack(Entity& entity, SelfPropelled& move, Order& order) {
     if (entity.unmotivated) return Outcome::kept;
     if (order.firstRun && !order.relentless) {
         bool relentless = false;
@@ -347,7 +346,7 @@ Outcome run(int tickNbr, Entity& entity, Order& order) {
         return Outcome::kept;
     }
     switch (order.type) {
-        case T::ATTACK: return attack(tickNbr, entity, *move, order);
+        case T::ATTACK: return attack(entity, *move, order);
         case T::FOLLOW: return follow(entity, *move, order);
         case T::GUARD: return guard(entity, *move, order);
         case T::MOVE: return moveTo(tickNbr, entity, *move, order);

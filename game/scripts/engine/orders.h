@@ -5,14 +5,17 @@
 // by pushing short ones on top (a path pushes a MOVE per point, a push order pushes a path to get
 // into position, wandering pushes waits and moves).
 //
-// What the game leaves open is decided here so that no order ever stops the game: an order whose
-// entity does not walk by itself (all kinds but RETURN_FIRE and WAIT need one) stays and does
-// nothing; an order given no target, or whose target is no longer in the World, ends at once
-// (the target counts as dead); a MOVE without its place, a WAIT without its duration, a WANDER
-// without its box and an empty PATROL end at once. Each of these warns. A target that does not
-// walk by itself sets no pace: the follower keeps its own maximum speed. A WANDER box or wait
-// range given the wrong way round is taken the right way round, and a wait given on one side only
-// (a map's minWait of 7 against the default maxWait of 5) wins over the default of the other.
+// What the game leaves open is decided here so that no order ever stops the game:
+// - an order whose entity does not walk by itself (all kinds but RETURN_FIRE and WAIT need one)
+//   stays and does nothing;
+// - an order given no target ends at once, as do a MOVE without its place, a WAIT without its
+//   duration, a WANDER without its box and an empty PATROL, each with a warning;
+// - a target no longer in the World counts as dead; a GUARD then keeps to its x and y, or ends
+//   with a warning without them, and a PUSH ends with a warning;
+// - a target that does not walk by itself sets no pace: the follower keeps its own top speed;
+// - a WANDER box or wait range given the wrong way round is taken the right way round, and a
+//   wait given on one side only (a map's minWait of 7 against the default maxWait of 5) wins
+//   over the default of the other.
 #include "scripts/engine/entity.h"
 #include "scripts/engine/order.h"
 
