@@ -147,6 +147,28 @@ TEST(OrderKinds, Attack) {
              EXPECT_EQ(s.m.move().velocity, 1) << "the lower of the hero's 1 and its own 2";
              EXPECT_TRUE(s.m.move().isMoving());
          }},
+        {"a sensing contact that has ended no longer counts as sensed",
+         [](Situation& s) {
+             s.give(attackOn(s));
+             s.touch(Enums::CollisionGroups::SENSING_RADIUS);
+             s.m.endCollision("sensingRadius", s.hero, std::nullopt, engine::CollisionEvent{.selfElement = 3});
+             s.m.move().stopMoving();
+             return s.handle();
+         },
+         [](Situation&, Order* top) { EXPECT_EQ(top, nullptr); }},
+        {"an attack-range contact that ended during the last tick still counts as in range",
+         [](Situation& s) {
+             s.m.x = 480;
+             s.give(attackOn(s));
+             s.touch(Enums::CollisionGroups::SENSING_RADIUS);
+             s.touch(Enums::CollisionGroups::ATTACK_RANGE);
+             s.m.endCollision("attackRange", s.hero, std::nullopt, engine::CollisionEvent{.selfElement = 4});
+             return s.handle();
+         },
+         [](Situation& s, Order* top) {
+             EXPECT_NE(top, nullptr);
+             EXPECT_EQ(s.m.attacked.size(), 1u);
+         }},
         {"unmotivated at its first handling: nothing, and the first-run steps are lost",
          [](Situation& s) {
              s.m.unmotivated = true;
@@ -250,6 +272,35 @@ TEST(OrderKinds, FollowGuardAndMove) {
              EXPECT_EQ(top->distanceSquared, std::optional<double>(4096));
              EXPECT_TRUE(s.m.move().isMoving());
          }},
+        {"GUARD of a target gone from the World keeps to its x and y",
+         [](Situation& s) {
+             Order o = order(T::GUARD);
+             o.target = s.hero.handle();
+             o.x = 250;
+             o.y = 450;
+             s.give(o);
+             const engine::EntityHandle hero = s.hero.handle();
+             World::unregisterEntity(s.hero);
+             s.run.step(12);  // the World drops it at its slots
+             EXPECT_EQ(World::resolve(hero), nullptr);
+             s.m.move().stopMoving();
+             return s.handle();
+         },
+         [](Situation& s, Order* top) {
+             EXPECT_NE(top, nullptr);
+             EXPECT_EQ(s.moving().endPositionY, std::optional<double>(450));
+         }},
+        {"FOLLOW: a move still long and less than half done goes on",
+         [](Situation& s) {
+             Order o = order(T::FOLLOW);
+             o.target = s.hero.handle();
+             s.hero.x = 1000;  // 800 px away
+             s.give(o);
+             s.hero.x = 200;
+             s.hero.y = 600;
+             return s.handle();
+         },
+         [](Situation& s, Order*) { EXPECT_EQ(s.moving().endPositionX, std::optional<double>(1000)); }},
         {"GUARD with autoReturn false: one walk, then nothing",
          [](Situation& s) {
              Order o = order(T::GUARD);
@@ -523,6 +574,9 @@ TEST(OrderKinds, PushFromEachSide) {
     Crate& crate = s.run.add<Crate>("pushable", 500, 200);
     Order o = order(T::PUSH);
     o.target = crate.handle();
+    Order lost = o;
+    lost.target = {999, crate.generation};
+    EXPECT_EQ(s.give(lost), nullptr) << "a target gone from the World: the order ends";
     crate.direction.reset();
     EXPECT_NE(s.give(o), nullptr) << "no push direction: the order stays";
     crate.direction = "west";
@@ -531,6 +585,24 @@ TEST(OrderKinds, PushFromEachSide) {
 }
 
 // Composite orders over World ticks.
+
+TEST(OrdersOverTicks, TheTopOrderRunsBeforeTheEntitysOwnBehaviour) {
+    struct Watcher : Mover {
+        using Mover::Mover;
+        void tick4realz(int) override { movingAtOwnTick.push_back(move().isMoving()); }
+        std::vector<bool> movingAtOwnTick;
+    };
+    MovementRun run(OPEN);
+    EntityParams p;
+    p.values = {{"name", "mover"}, {"x", 100}, {"y", 100}, {"tickMod", 1}};
+    Watcher& w = dynamic_cast<Watcher&>(*World::resolve(World::registerEntity(std::make_unique<Watcher>(std::move(p)))));
+    Order o = order(T::MOVE);
+    o.x = 400;
+    o.y = 100;
+    w.setOrder(o);
+    run.stepUntil([&] { return !w.movingAtOwnTick.empty(); });
+    EXPECT_EQ(w.movingAtOwnTick, std::vector<bool>{true});
+}
 
 TEST(OrdersOverTicks, APathPushesAMovePerPointAndEndsAfterTheLast) {
     MovementRun run(OPEN);
