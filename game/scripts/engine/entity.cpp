@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "scripts/engine/damageable.h"
+#include "scripts/engine/orders.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/utils/log.h"
@@ -118,7 +119,8 @@ components::Scope& Entity::scope() {
 
 void Entity::tick(int tickNbr) {
     currentTick = tickNbr;
-    // The top order runs here once the order handlers exist (they may go on to a new top).
+    // Only the top runs; its handler may go on to a new top in this tick.
+    if (Order* top = getCurrentOrder()) Orders::handleOrder(tickNbr, *this, *top);
     if (!unmotivated) tick4realz(tickNbr);
     for (std::size_t i = 0; i < onTick_.size(); ++i) onTick_[i](*this, tickNbr);
     runScheduledActions(tickNbr);

@@ -195,7 +195,7 @@ TEST_F(Swarms, AReleaseGivesEachMemberItsOwnOrderOneIntervalApart) {
     ASSERT_TRUE(first.hasOrders());
     EXPECT_EQ(first.getCurrentOrder()->type, Enums::OrderType::ATTACK);
     EXPECT_EQ(first.getCurrentOrder()->target, hero);
-    EXPECT_TRUE(first.getCurrentOrder()->relentless);
+    EXPECT_EQ(first.getCurrentOrder()->relentless, std::optional<bool>(true));
     EXPECT_FALSE(first.getCurrentOrder()->cancelWhenUnreachable);
     EXPECT_TRUE(first.cullable);
     EXPECT_FALSE(run.entity(members[2])->hasOrders());  // due at 225 ms

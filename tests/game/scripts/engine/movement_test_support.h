@@ -2,13 +2,14 @@
 // A World on a tiny map drawn as text ('#' a wall tile, anything else open ground; one character
 // per 64 px tile, so one collision tile is 32 px), hosted by a headless game on a manual clock,
 // with self-propelled test kinds: "mover" (walking footprint, hit box, sensing ring and attack
-// range; records what it was asked to attack and fire) and "door" (a static block in the walk
-// group).
+// range; records what it was asked to attack and fire), "pushable" (a box pushed into place) and
+// "door" (a static block in the walk group).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/scripts/engine/world_test_support.h"
+#include "scripts/engine/pushable.h"
 #include "scripts/engine/self_propelled.h"
 
 namespace movetest {
@@ -55,6 +56,35 @@ public:
     std::vector<double> fired;
 };
 
+// A box 64 px square pushed from one side (west unless told); in its final position once it has
+// gone `goal` px.
+class Crate : public Entity, public engine::Pushable {
+public:
+    explicit Crate(EntityParams p) : Entity(std::move(p)) {
+        bodies.physicsBodies = {circle(10, Enums::CollisionGroups::HITBOX, true)};
+        bodies.bodyType = "static";
+    }
+    std::optional<std::string> pushDirection() const override { return direction; }
+    double pushBucksPerVegan() const override { return 4; }
+    engine::PushBounds getBounds() const override { return {y - 32, x + 32, y + 32, x - 32}; }
+    bool inFinalPosition() const override { return moved >= goal; }
+    void push(double dx, double dy) override {
+        pushes.push_back({dx, dy});
+        moved += std::abs(dx) + std::abs(dy);
+        x += dx;
+        y += dy;
+        if (engine::Sprite* sprite = engine::World::getSprite(worldIndex)) {
+            auto composite = sprite->getComposite();
+            composite->setX(x);
+            composite->setY(y);
+        }
+    }
+
+    std::optional<std::string> direction = "west";
+    double moved = 0, goal = 1e9;
+    std::vector<std::pair<double, double>> pushes;
+};
+
 // A static block that walking footprints meet; `halfWidth`, `halfHeight` in px.
 class Door : public Entity {
 public:
@@ -72,6 +102,7 @@ inline engine::EntityTypeLookup movementLookup() {
     auto dot = [](engine::SpriteParams p) { return std::make_unique<worldtest::Dot>(std::move(p)); };
     lookup["mover"] = {worldtest::named<Mover>("mover"), dot};
     lookup["door"] = {worldtest::named<Door>("door"), dot};
+    lookup["pushable"] = {worldtest::named<Crate>("pushable"), dot};
     return lookup;
 }
 
