@@ -5,8 +5,10 @@
 
 #include "scripts/engine/entity.h"
 #include "scripts/engine/self_propelled.h"
+#include "scripts/engine/speech_bubble.h"
 #include "scripts/engine/world.h"
 #include "scripts/enums.h"
+#include "scripts/globals.h"
 #include "scripts/map/map.h"
 #include "scripts/utils/geometry.h"
 #include "scripts/utils/random.h"
@@ -41,6 +43,9 @@ Sprite::Sprite(SpriteParams params)
     movementAngle = angle;
     synchRotatableAngles = params.synchRotatableAngles;
     toFront = params.toFront;
+    states_ = SpriteStates(std::move(params.stateSets));
+    speechBubbleX = params.speechBubbleX.value_or(32);
+    speechBubbleY = params.speechBubbleY.value_or(-55);
 }
 
 Sprite::~Sprite() = default;
@@ -67,6 +72,7 @@ void Sprite::attach() {
     mapProperties_.x = entity_.x;
     mapProperties_.y = entity_.y;
     mapProperties_.layerName = entity_.layerName;
+    states_.hideAll();
 
     rotatablesLayer_ = components::Composite::create();
     composite_->insert(rotatablesLayer_);
@@ -86,7 +92,9 @@ void Sprite::attach() {
         rotatable.angle = model.angle;
         hostedRotatables_[rotatableName] = {rotatable.composite, rotatable.toFront};
     }
+    tints_ = SpriteTints(tintableParts());
     tileMap_.addSprite(*this);
+    if (Globals::debug().enabled) debug_ = std::make_unique<SpriteDebug>(entity_, composite_);
     if (toFront) rotatablesLayer_->toBack();
 }
 
@@ -116,11 +124,13 @@ bool Sprite::hasCategory(const std::string& category) const { return entity_.cat
 
 void Sprite::frame(double time, std::optional<int> frameNbr) {
     (void)time;
+    if (debug_ && Globals::isDebugOn(&Globals::DebugFlags::orders)) debug_->updateOrders(entity_, composite_->getParent());
     applyOutsideForces();
     const bool changed = lastFrame <= entity_.lastUpdated;
     const bool physicsDue = changed || (frameNbr && (*frameNbr - frameModValue) % (3 * frameMod) == 0);
     if (physicsDue && tileMap_.params.physics->bodyOf(*composite_->getPhysicsBody())) physicsStep();
     if (!changed) return;
+    updateSpeechBubble();
     updateRotatables();
     if (frameNbr) frame4realz(*frameNbr);
     lastFrame = World::getWorldTime();
@@ -244,6 +254,62 @@ void Sprite::updateRotatables() {
         rotatable.angle = model.angle;
         if (rotatable.autoRotate) rotatable.composite->setAngle(*model.angle + 90);
     }
+}
+
+// States, speech and tints.
+
+void Sprite::setState(const std::string& stateId, const std::optional<std::string>& sequenceName) {
+    states_.setState(stateId, sequenceName);
+}
+
+// Plain children only: a child placed at an offset is a part the class colours itself.
+std::vector<components::ComponentPtr> Sprite::tintableParts() const {
+    std::vector<components::ComponentPtr> parts;
+    auto take = [&parts](const std::vector<SpriteChild>& children) {
+        for (const SpriteChild& child : children) {
+            if (!child.component || child.offsetX || child.offsetY) continue;
+            if (child.component->display.primaryObject && child.component->display.primaryObject->hasFill())
+                parts.push_back(child.component);
+        }
+    };
+    take(children_);
+    for (const auto& [rotatableName, rotatable] : rotatables) take(rotatable.children);
+    return parts;
+}
+
+void Sprite::addTint(const std::string& modifierId, const components::ColorList& color) { tints_.addTint(modifierId, color); }
+
+void Sprite::removeTint(const std::string& modifierId) { tints_.removeTint(modifierId); }
+
+void Sprite::updateSpeechBubble() {
+    const std::string& text = entity_.speech.text;
+    if (text == currentSpeechText) return;
+    if (speechBubble_) {
+        speechBubble_->remove();
+        speechBubble_.reset();
+    }
+    currentSpeechText = text;
+    if (text.empty()) return;
+    SpriteRotatable& holder = speechBubbleHolder();
+    speechBubble_ = makeSpeechBubble(text);
+    holder.composite->insert(speechBubble_);
+    speechBubble_->setLeft(speechBubbleX);
+    speechBubble_->setBottom(speechBubbleY);
+}
+
+// Made at the first bubble and kept for the sprite's life: a part without an angle that the map
+// lifts above every layer and pins to the sprite.
+SpriteRotatable& Sprite::speechBubbleHolder() {
+    if (auto found = rotatables.find(SPEECH_BUBBLE_ROTATABLE); found != rotatables.end() && found->second.composite)
+        return found->second;
+    entity_.bodies.rotatables[SPEECH_BUBBLE_ROTATABLE] = EntityRotatable{};
+    SpriteRotatable& holder = rotatables[SPEECH_BUBBLE_ROTATABLE];
+    holder = SpriteRotatable{};
+    holder.composite = components::Composite::create();
+    rotatablesLayer_->insert(holder.composite);
+    hostedRotatables_[SPEECH_BUBBLE_ROTATABLE] = {holder.composite, false};
+    tileMap_.moveRotatableToTop(*this, SPEECH_BUBBLE_ROTATABLE);
+    return holder;
 }
 
 // Contacts.

@@ -1,9 +1,9 @@
 #pragma once
-// The view of one entity: a composite on the tile map that carries the entity's physics bodies
-// and turning parts. At its frame slots it applies the forces queued on the entity, copies its
-// body's position and velocity into the entity, turns toward its motion, and, when the entity has
-// changed since its last full update, brings its rotatables up to date and calls its class's
-// frame hook. It steers a self-propelled entity's body toward the velocity the entity's movement
+// The view of one entity: a composite on the tile map that carries the entity's physics bodies,
+// turning parts, state sets, speech bubble and tints. At its frame slots it applies the forces
+// queued on the entity, copies its body's position and velocity into the entity, turns toward its
+// motion, and, when the entity has changed since its last full update, shows the entity's speech,
+// brings its rotatables up to date and calls its class's frame hook. It steers a self-propelled entity's body toward the velocity the entity's movement
 // wants and ends the move when it sees it arrive. It is also the contact listener of its bodies: contacts with another entity's hit
 // box that the entity's filter accepts become the entity's contact records, and a flying
 // projectile's wall bounces are counted.
@@ -20,6 +20,9 @@
 
 #include "scripts/components/component_api.h"
 #include "scripts/components/composite.h"
+#include "scripts/engine/sprite_debug.h"
+#include "scripts/engine/sprite_states.h"
+#include "scripts/engine/sprite_tint.h"
 #include "scripts/map/sprite_host.h"
 
 namespace map {
@@ -52,6 +55,10 @@ struct SpriteParams {
     std::optional<std::string> name;  // required: the entity's name
     std::vector<SpriteChild> children;
     std::map<std::string, SpriteRotatable> rotatables;
+    // State id -> the parts shown only in that state.
+    StateSets stateSets;
+    // The speech bubble's left and bottom edges from the sprite's origin; 32 and -55 when unset.
+    std::optional<double> speechBubbleX, speechBubbleY;
     std::optional<bool> autoRotate;
     std::optional<bool> bypassSort;
     std::optional<int> frameMod;
@@ -63,6 +70,8 @@ struct SpriteParams {
 inline constexpr double STOPPED_ENOUGH_THRESHOLD = 20;
 inline constexpr double DEFAULT_ANGLE = 90;
 inline constexpr int RICHOCHET_THRESHHOLD = 2;  // frames
+// The rotatable that carries the speech bubble above every layer of the map.
+inline constexpr const char* SPEECH_BUBBLE_ROTATABLE = "speechBubble";
 
 class Sprite : public map::MapSprite {
 public:
@@ -76,6 +85,21 @@ public:
     void frame(double time, std::optional<int> frameNbr);
     virtual void frame4realz(int frameNbr) { (void)frameNbr; }
     void updateMainAngleUsingVelocity(double vX, double vY);
+
+    // Shows one state set, optionally with a named sequence of its animations; asking for what is
+    // on show does nothing, an id without a set is ignored.
+    void setState(const std::string& stateId, const std::optional<std::string>& sequenceName = std::nullopt);
+    const std::optional<std::string>& currentState() const { return states_.currentState(); }
+    const StateSets& stateSets() const { return states_.sets(); }
+    // Tints every plain child of the sprite and its rotatables that has a fill (see sprite_tint.h).
+    void addTint(const std::string& modifierId, const components::ColorList& color);
+    void removeTint(const std::string& modifierId);
+    const std::vector<TintEntry>& tintInfo() const { return tints_.tintInfo(); }
+    const std::vector<TintRemoval>& tintRemovalInfo() const { return tints_.tintRemovalInfo(); }
+    // The bubble on show, if any.
+    const std::shared_ptr<components::Composite>& speechBubble() const { return speechBubble_; }
+    // Present only when the debug switch was on at construction.
+    const SpriteDebug* debugOverlay() const { return debug_.get(); }
 
     // The map's side.
     std::shared_ptr<components::Composite> getComposite() const override { return composite_; }
@@ -108,6 +132,8 @@ public:
     bool synchRotatableAngles = false;
     bool toFront = false;
     std::map<std::string, SpriteRotatable> rotatables;
+    std::string currentSpeechText;
+    double speechBubbleX = 32, speechBubbleY = -55;
 
 private:
     void buildComposite(components::Composite& composite, const std::vector<SpriteChild>& children);
@@ -116,6 +142,9 @@ private:
     void steer(double vx, double vy);
     void follow(double vx, double vy);
     void updateRotatables();
+    void updateSpeechBubble();
+    SpriteRotatable& speechBubbleHolder();
+    std::vector<components::ComponentPtr> tintableParts() const;
     void ricochet(const platform::ContactEvent& event, const std::optional<std::string>& rotatable);
     const std::vector<map::BodyElement>* ownElements(const std::optional<std::string>& rotatable) const;
     void wakeCulledPhysics();
@@ -129,6 +158,10 @@ private:
     std::shared_ptr<components::Composite> rotatablesLayer_;
     map::SpriteMapProperties mapProperties_;
     std::map<std::string, map::SpriteRotatable> hostedRotatables_;
+    SpriteStates states_;
+    SpriteTints tints_;
+    std::shared_ptr<components::Composite> speechBubble_;
+    std::unique_ptr<SpriteDebug> debug_;
     bool attached_ = false;
 };
 

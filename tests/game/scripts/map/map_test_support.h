@@ -1,6 +1,7 @@
 #pragma once
 // A fresh resource folder holding the review maps and their tileset picture under "maps/", the
-// graphics handed that folder, and a physics world for the map to own bodies in.
+// text font and the speech bubble's picture (entities on the map talk), the graphics handed that
+// folder, and a physics world for the map to own bodies in.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +27,11 @@ public:
         std::filesystem::create_directories(folders.resources() / "maps");
         for (const char* file : {"review_old.json", "review_new.json", "review_tiles.png"})
             std::filesystem::copy_file(DATA / file, folders.resources() / "maps" / file);
+        const std::filesystem::path built = HOGS_TEST_RESOURCE_ROOT;
+        for (const char* file : {"fonts/RobotoCondensed-Regular.ttf", "images/speech.png"}) {
+            std::filesystem::create_directories((folders.resources() / file).parent_path());
+            std::filesystem::copy_file(built / file, folders.resources() / file);
+        }
         // A desktop at full size: the pictures are read at their own paths.
         utils::GraphicsUtil::init(std::make_shared<platform::DisplayResources>(folders.resources().string()),
                                   {1280, 720, 1280, 720, true, false});
