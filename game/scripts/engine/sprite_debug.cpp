@@ -95,7 +95,7 @@ SpriteDebug::SpriteDebug(const Entity& entity, const std::shared_ptr<components:
         if (!group || !(flags.*(group->flag))) continue;
         components::ComponentPtr drawing = drawBodyElement(element, group->style, composite_, 0, 0);
         if (!drawing) continue;
-        if (auto earlier = drawings_.find(*element.collisionGroup); earlier != drawings_.end()) earlier->second->remove();
+        // Every body stays drawn; the record keeps the group's last one.
         drawings_[*element.collisionGroup] = drawing;
         if (isFootprint(element.collisionGroup)) {
             if (mainAngleIndicator_) mainAngleIndicator_->remove();

@@ -36,7 +36,8 @@ public:
     void updateOrders(Entity& entity, const components::ComponentPtr& layer);
 
     const std::shared_ptr<components::Composite>& composite() const { return composite_; }
-    // One drawing per body group, under the group's name.
+    // The last drawing of each body group, under the group's name; the group's earlier bodies
+    // stay drawn in the overlay.
     const std::map<std::string, components::ComponentPtr>& drawings() const { return drawings_; }
     const components::ComponentPtr& mainAngleIndicator() const { return mainAngleIndicator_; }
     const components::ComponentPtr& destinationIndicator() const { return destinationIndicator_; }

@@ -389,6 +389,20 @@ TEST_F(SpritePresentation, TheDebugOverlayDrawsTheBodiesOfTheGroupsWhoseFlagsAre
     EXPECT_FALSE(run.sprite(figure()).debugOverlay());  // made only while debugging at construction
 }
 
+TEST_F(SpritePresentation, EveryBodyOfAGroupStaysDrawnAndTheOverlayKeepsTheLast) {
+    Globals::debug().enabled = true;
+    Globals::debug().hitBox = true;
+    const engine::SpriteDebug* overlay = run.sprite(figure(300, 300, {{"secondHitBox", 20}})).debugOverlay();
+    ASSERT_TRUE(overlay);
+    std::vector<double> drawn;  // the radii of the circles in the overlay
+    for (const components::Child& child : overlay->composite()->children())
+        if (dynamic_cast<components::Circle*>(child.component.get())) drawn.push_back(child.component->getWidth() / 2);
+    EXPECT_EQ(drawn, (std::vector<double>{10, 20}));
+    ASSERT_TRUE(overlay->drawings().contains("hitbox"));
+    EXPECT_DOUBLE_EQ(overlay->drawings().at("hitbox")->getWidth(), 40);
+    EXPECT_DOUBLE_EQ(overlay->drawings().at("hitbox")->getX(), 20);
+}
+
 TEST_F(SpritePresentation, AMoveOrderIsMarkedAtItsDestinationWithALineToItUntilItEnds) {
     Globals::debug().enabled = true;
     Globals::debug().orders = true;

@@ -1,7 +1,8 @@
 #pragma once
 // A World on the test map with a "figure" kind whose sprite shows state sets, takes tints and
 // talks: the entity walks (a footprint of 12 and a square attack range), carries a rotatable
-// "hat", and its sprite keeps the parts a test looks at.
+// "hat" (and a second hit box when its value "secondHitBox" gives a radius), and its sprite keeps
+// the parts a test looks at.
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
                                 element(platform::CircleShape{10, 0, 0}, G::HITBOX, true),
                                 element(platform::CircleShape{40, 0, 0}, G::SENSING_RADIUS, true),
                                 element(square, G::ATTACK_RANGE, true)};
+        // A figure asked for a second hit box carries it beside the first.
+        if (const double radius = this->params.value("secondHitBox", 0.0); radius > 0)
+            bodies.physicsBodies.push_back(element(platform::CircleShape{radius, 20, 0}, G::HITBOX, true));
         bodies.rotatables["hat"] = {};
         engine::SelfPropelled::addTo(*this);
     }
