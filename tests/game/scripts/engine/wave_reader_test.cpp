@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_folders.h"
+#include "scripts/utils/resources.h"
+
 namespace {
 
 using engine::ActionType;
@@ -155,6 +158,22 @@ TEST(WaveReader, MistakesAreRefusedNamingTheFileAndTheField) {
             EXPECT_EQ(message.rfind(std::string(FILE_NAME) + ": " + c.message, 0), 0u) << c.label << ": " << message;
         }
     }
+}
+
+TEST(WaveReader, AResourceFileIsLoadedAndItsMistakesCarryItsPath) {
+    gametest::GameFolders folders;
+    utils::Resources::toJson(document(), FILE_NAME);
+    EXPECT_EQ(engine::loadWaveDefinitions(FILE_NAME).size(), 2u);
+    Json spoilt = document();
+    spoilt[1]["actions"][0].erase("mobType");
+    utils::Resources::toJson(spoilt, FILE_NAME);
+    try {
+        engine::loadWaveDefinitions(FILE_NAME);
+        ADD_FAILURE() << "accepted";
+    } catch (const engine::WaveFormatError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(std::string(FILE_NAME) + ": [1].actions[0].mobType is missing", 0), 0u) << e.what();
+    }
+    EXPECT_THROW(engine::loadWaveDefinitions("r/survival/9/waves.json"), std::runtime_error);
 }
 
 }  // namespace
