@@ -53,6 +53,9 @@ struct Running {
 struct State {
     std::shared_ptr<Running> running;
     std::uint64_t lastTimer = 0;
+    // Stands while the running World's end is hooked: one hook per World, however many waves
+    // it sees. The hook holds it weakly, so it does nothing once this state has gone.
+    std::shared_ptr<const bool> worldHook;
 };
 
 State& state() { return utils::runningGame().state<State>(); }
@@ -270,9 +273,14 @@ void execute(WaveDefinition wave) {
     r->scope.keep(bus.registerListener(Names::WORLD_RESUMED, [](const utils::EventArgs&) { holdTimers(false); }));
     r->scope.keep(bus.registerListener(Names::WORLD_TICK, [](const utils::EventArgs&) { rollCall(); }));
     // A wave outlives neither the World it spawns into nor, through it, the level.
-    world.keep(platform::Subscription([weak = std::weak_ptr<Running>(r)] {
-        if (const std::shared_ptr<Running> running = weak.lock(); stillRunning(running)) cleanUp();
-    }));
+    if (!s.worldHook) {
+        s.worldHook = std::make_shared<const bool>(true);
+        world.keep(platform::Subscription([hook = std::weak_ptr<const bool>(s.worldHook)] {
+            if (hook.expired()) return;
+            state().worldHook.reset();
+            cleanUp();
+        }));
+    }
 
     if (r->wave.onStarted) {
         r->wave.onStarted(infoOf(*r));

@@ -266,7 +266,7 @@ TEST_F(Waves, APausedWorldHoldsTheWavesTimers) {
 }
 
 TEST(WaveLifetime, AWaveStoppedCompletedOrCutShortByItsWorldsEndLeavesNoTimerOrListenerBehind) {
-    for (const std::string way : {"stopped", "the World destroyed", "completed"}) {
+    for (const std::string way : {"stopped", "the World destroyed", "the level restarted", "completed"}) {
         SCOPED_TRACE(way);
         WaveWorld world;
         const std::size_t timers = world.liveTimers(), listeners = world.busListeners();
@@ -281,6 +281,7 @@ TEST(WaveLifetime, AWaveStoppedCompletedOrCutShortByItsWorldsEndLeavesNoTimerOrL
             World::destroy();
             --timersAfter;  // the World's tick timer
         }
+        if (way == "the level restarted") world.restart();
         if (way == "completed") {
             for (int i = 0; i < 5; ++i) {
                 world.stepMs(2000);
@@ -305,6 +306,18 @@ TEST(WaveLifetime, AWaveStoppedCompletedOrCutShortByItsWorldsEndLeavesNoTimerOrL
         world.stepMs(8000);
         EXPECT_EQ(world.built.size(), built);
         Wave::stop();  // nothing to stop
+        if (way != "the level restarted") continue;
+        // The new level's waves run on their own, and its World's end cuts them short too.
+        Wave::execute(world.wave({spawn("grunt", 2, 300, 0)}));
+        world.stepMs(400);
+        EXPECT_EQ(world.built.size(), 2u);
+        for (Entity* mob : world.mobs()) world.kill(*mob);
+        EXPECT_EQ(world.completed.size(), 1u);
+        Wave::execute(world.wave({spawn("grunt", 1, 0, 0), pause(5000)}));
+        world.restart();
+        EXPECT_FALSE(Wave::isRunning());
+        EXPECT_EQ(world.liveTimers(), timers);
+        EXPECT_EQ(world.busListeners(), listeners);
     }
 }
 

@@ -76,15 +76,7 @@ inline engine::WaveAction pause(double ms) {
 
 class WaveWorld {
 public:
-    explicit WaveWorld(std::uint32_t seed = 11) : run(spawnPoints()) {
-        utils::sharedRandom().seed(seed);
-        engine::WorldParams p;
-        p.tileMap = run.tileMap.get();
-        p.entityTypes = waveLookup(built);
-        engine::World::init(std::move(p));
-        level->playerEntity = run.add("hero", 300, 300);
-        built.clear();
-    }
+    explicit WaveWorld(std::uint32_t seed = 11) : run(spawnPoints()) { start(seed); }
     ~WaveWorld() { engine::Wave::stop(); }
 
     // A wave of the actions that notes its completions.
@@ -121,6 +113,14 @@ public:
         return vegan;
     }
 
+    // The level played again: its World ends and a new one starts on a fresh map, with a new
+    // hero and nothing built yet.
+    void restart(std::uint32_t seed = 11) {
+        engine::World::destroy();
+        run.tileMap = std::make_unique<map::Map>(run.params);
+        start(seed);
+    }
+
     std::size_t liveTimers() { return components::services::timers().activeCount(); }
     std::size_t busListeners() { return utils::EventBus::shared().listenerCount(); }
 
@@ -128,6 +128,17 @@ public:
     std::vector<Built> built;
     std::shared_ptr<engine::WaveLevel> level = std::make_shared<engine::WaveLevel>();
     std::vector<engine::WaveInfo> completed;
+
+private:
+    void start(std::uint32_t seed) {
+        utils::sharedRandom().seed(seed);
+        engine::WorldParams p;
+        p.tileMap = run.tileMap.get();
+        p.entityTypes = waveLookup(built);
+        engine::World::init(std::move(p));
+        level->playerEntity = run.add("hero", 300, 300);
+        built.clear();
+    }
 };
 
 }  // namespace wavetest
