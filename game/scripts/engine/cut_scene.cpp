@@ -167,16 +167,22 @@ void executeNextAction(std::size_t index) {
     const CutSceneAction& action = s.script.actions[index];
     if (action.pauseWorld) *action.pauseWorld ? World::pause() : World::resume();
     const double time = action.time.value_or(0);
-    std::visit(Executors{
-                   [time](const AnimationAction& a) { executeAnimationAction(a, time); },
-                   [](const CameraPanAction& a) { moveCameraAlongPath(a); },
-                   [](const DialogAction& a) { executeDialogAction(a); },
-                   [time](const FunctionAction& a) { executeFunctionAction(a, time); },
-                   [time](const ImageAction& a) { executeImageAction(a, time); },
-                   [time](const PauseAction&) { continueAfter(time); },
-                   [time](const SoundAction& a) { executeSoundAction(a, time); },
-               },
-               action.kind);
+    // A bad action ends the cut scene before its error goes on: nothing of it is left up.
+    try {
+        std::visit(Executors{
+                       [time](const AnimationAction& a) { executeAnimationAction(a, time); },
+                       [](const CameraPanAction& a) { moveCameraAlongPath(a); },
+                       [](const DialogAction& a) { executeDialogAction(a); },
+                       [time](const FunctionAction& a) { executeFunctionAction(a, time); },
+                       [time](const ImageAction& a) { executeImageAction(a, time); },
+                       [time](const PauseAction&) { continueAfter(time); },
+                       [time](const SoundAction& a) { executeSoundAction(a, time); },
+                   },
+                   action.kind);
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
 void orientationChanged() {

@@ -122,8 +122,8 @@ void executeAnimationAction(const AnimationAction& action, double time) {
 
     if (action.transitionIn == TransitionType::FROM_RIGHT) {
         slideStrip(-previousWidth, ANIMATION_SLIDE_MS);
-    } else {
-        // No slide (a drop is for pictures only): the frames are simply there.
+    } else if (!action.transitionIn) {
+        // A drop is for pictures only: frames asked to drop in stay where they were made.
         s.display.displayLayout->setLeft(-previousWidth);
         s.display.displayLayout->setY(utils::Screen::centerY());
     }
