@@ -8,20 +8,13 @@
 #include <memory>
 #include <random>
 
-#include "bench_maps.h"
-#include "scripts/components/circle.h"
-#include "scripts/engine/collisionfilters.h"
+#include "bench_world.h"
 #include "scripts/engine/self_propelled.h"
-#include "scripts/engine/world.h"
-#include "scripts/utils/random.h"
-#include "support/game_harness.h"
 
 namespace {
 
 using engine::Entity;
 using engine::EntityParams;
-using engine::Sprite;
-using engine::SpriteParams;
 
 constexpr double LOW = 200, HIGH = 6200;  // the part of the map the walkers use
 
@@ -43,84 +36,33 @@ private:
     }
 };
 
-class WalkerSprite : public Sprite {
-public:
-    static SpriteParams defaults(SpriteParams params) {
-        params.name = "walker";
-        components::CircleParams circle;
-        circle.radius = 20;
-        circle.color = components::ColorList{200, 120, 80};
-        params.children.push_back({components::Circle::create(circle), std::nullopt, std::nullopt});
-        return params;
-    }
-    explicit WalkerSprite(SpriteParams params) : Sprite(defaults(std::move(params))) {}
-};
-
-class MovementWorld {
+// The walkers' World; `walkers` of them wander over the map and are under way.
+class MovementWorld : public benchworld::BenchWorld {
 public:
     explicit MovementWorld(int walkers)
-        : folder_({{"world.json", benchmaps::mapDocument(100, 3)}}),
-          harness_(harness::HarnessOptions{.resourceRoot = folder_.resources()}) {
-        utils::GraphicsUtil::init(harness_.runtime().resources(), {1280, 720, 1280, 720, true, false});
-        filters_.addCollision({"canWalk", "walkingFootprint"});
-        params_.filename = "world.json";
-        params_.physics = &physics_;
-        params_.collisionFilters = filters_.lookup();
-        map_ = std::make_unique<map::Map>(params_);
-        utils::sharedRandom().seed(11);
-        engine::WorldParams p;
-        p.tileMap = map_.get();
-        p.entityTypes["walker"] = {[](EntityParams e) { return std::make_unique<Walker>(std::move(e)); },
-                                   [](SpriteParams s) { return std::make_unique<WalkerSprite>(std::move(s)); }};
-        p.frames = [this](std::function<void()> listener) {
-            frame_ = std::move(listener);
-            return platform::Subscription();
-        };
-        engine::World::init(std::move(p));
+        : BenchWorld({.name = "walker",
+                      .entity = [](EntityParams e) { return std::make_unique<Walker>(std::move(e)); },
+                      .radius = 20,
+                      .collisions = {{"canWalk", "walkingFootprint"}}}) {
         for (int i = 0; i < walkers; ++i) {
-            EntityParams e;
-            e.values = {{"x", across(place_)}, {"y", across(place_)}};
-            Entity& walker = *engine::World::resolve(engine::World::registerEntity(engine::World::constructEntity("walker", std::move(e))));
             engine::Order wander;
             wander.type = Enums::OrderType::WANDER;
             wander.minX = wander.minY = LOW;
             wander.maxX = wander.maxY = HIGH;
-            walker.setOrder(wander);
+            add(across(place_), across(place_)).setOrder(wander);
         }
         for (int i = 0; i < 60; ++i) playFrame();  // under way: plans made, moves started
-    }
-    ~MovementWorld() {
-        engine::World::destroy();
-        utils::GraphicsUtil::init(nullptr, {});
-    }
-
-    // One display frame of play: the World's frame, and its tick when one is due.
-    void playFrame() {
-        now_ += platform::FRAME_MS;
-        harness_.clock().set(now_);
-        frame_();
-        harness_.runtime().timers().update(now_);
     }
     map::MapPoint somewhere() { return {across(place_), across(place_)}; }
 
 private:
-    benchmaps::BenchFolder folder_;
-    harness::GameHarness harness_;
-    platform::PhysicsWorld physics_;
-    engine::CollisionFilters filters_;
-    map::MapParams params_;
-    std::unique_ptr<map::Map> map_;
-    std::function<void()> frame_;
-    double now_ = 0;
     std::mt19937 place_{5};
     std::uniform_real_distribution<double> across{LOW, HIGH};
 };
 
 void MoveToAFarPoint(benchmark::State& state) {
     MovementWorld world(0);
-    EntityParams e;
-    e.values = {{"x", 3200}, {"y", 3200}};
-    Entity& walker = *engine::World::resolve(engine::World::registerEntity(engine::World::constructEntity("walker", std::move(e))));
+    Entity& walker = world.add(3200, 3200);
     engine::SelfPropelled& move = *walker.movement();
     double planned = 0, moves = 0;
     for (auto _ : state) {

@@ -7,19 +7,12 @@
 #include <memory>
 #include <random>
 
-#include "bench_maps.h"
-#include "scripts/components/circle.h"
-#include "scripts/engine/collisionfilters.h"
-#include "scripts/engine/world.h"
-#include "scripts/utils/random.h"
-#include "support/game_harness.h"
+#include "bench_world.h"
 
 namespace {
 
 using engine::Entity;
 using engine::EntityParams;
-using engine::Sprite;
-using engine::SpriteParams;
 
 // Wanders: every tenth of its ticks it is pushed somewhere new.
 class Roamer : public Entity {
@@ -53,91 +46,30 @@ public:
     std::size_t sensed = 0, looks = 0;
 };
 
-class RoamerSprite : public Sprite {
+// A running World of `count` roamers spread over the map, settled.
+class RoamersWorld : public benchworld::BenchWorld {
 public:
-    static SpriteParams defaults(SpriteParams params) {
-        params.name = "roamer";
-        components::CircleParams circle;
-        circle.radius = 16;
-        circle.color = components::ColorList{200, 120, 80};
-        params.children.push_back({components::Circle::create(circle), std::nullopt, std::nullopt});
-        return params;
-    }
-    explicit RoamerSprite(SpriteParams params) : Sprite(defaults(std::move(params))) {}
-};
-
-// A running World of `count` roamers spread over the map, its frames handed to the benchmark.
-class BenchWorld {
-public:
-    explicit BenchWorld(int count)
-        : folder_({{"world.json", benchmaps::mapDocument(100, 3)}}),
-          harness_(harness::HarnessOptions{.resourceRoot = folder_.resources()}) {
-        utils::GraphicsUtil::init(harness_.runtime().resources(), {1280, 720, 1280, 720, true, false});
-        for (auto [a, b] : {std::pair{"canWalk", "walkingFootprint"}, {"sensingRadius", "hitbox"}, {"hitbox", "hitbox"}})
-            filters_.addCollision({a, b});
-        params_.filename = "world.json";
-        params_.physics = &physics_;
-        params_.collisionFilters = filters_.lookup();
-        map_ = std::make_unique<map::Map>(params_);
-        utils::sharedRandom().seed(11);
-        engine::WorldParams p;
-        p.tileMap = map_.get();
-        p.entityTypes["roamer"] = {[](EntityParams e) { return std::make_unique<Roamer>(std::move(e)); },
-                                   [](SpriteParams s) { return std::make_unique<RoamerSprite>(std::move(s)); }};
-        p.frames = [this](std::function<void()> listener) {
-            frame_ = std::move(listener);
-            return platform::Subscription();
-        };
-        engine::World::init(std::move(p));
+    explicit RoamersWorld(int count)
+        : BenchWorld({.name = "roamer",
+                      .entity = [](EntityParams e) { return std::make_unique<Roamer>(std::move(e)); },
+                      .radius = 16,
+                      .collisions = {{"canWalk", "walkingFootprint"}, {"sensingRadius", "hitbox"}, {"hitbox", "hitbox"}}}) {
         std::mt19937 place(5);
         std::uniform_real_distribution<double> across(200, 6200);
-        for (int i = 0; i < count; ++i) {
-            EntityParams e;
-            e.values = {{"x", across(place)}, {"y", across(place)}};
-            engine::World::registerEntity(engine::World::constructEntity("roamer", std::move(e)));
-        }
+        for (int i = 0; i < count; ++i) add(across(place), across(place));
         for (int i = 0; i < 60; ++i) playFrame();  // settle: contacts made, forces under way
     }
-    ~BenchWorld() {
-        engine::World::destroy();
-        utils::GraphicsUtil::init(nullptr, {});
-    }
-
-    void frame() { frame_(); }
-    // The World's tick, fired by its timer.
-    void tick() {
-        now_ += engine::World::TICK_TIME;
-        harness_.clock().set(now_);
-        harness_.runtime().timers().update(now_);
-    }
-    // One display frame of play: the World's frame, and its tick when one is due.
-    void playFrame() {
-        now_ += platform::FRAME_MS;
-        harness_.clock().set(now_);
-        frame_();
-        harness_.runtime().timers().update(now_);
-    }
-
-private:
-    benchmaps::BenchFolder folder_;
-    harness::GameHarness harness_;
-    platform::PhysicsWorld physics_;
-    engine::CollisionFilters filters_;
-    map::MapParams params_;
-    std::unique_ptr<map::Map> map_;
-    std::function<void()> frame_;
-    double now_ = 0;
 };
 
 void WorldTick(benchmark::State& state) {
-    BenchWorld world(static_cast<int>(state.range(0)));
+    RoamersWorld world(static_cast<int>(state.range(0)));
     for (auto _ : state) world.tick();
     state.counters["entities"] = static_cast<double>(engine::World::entityCount());
 }
 BENCHMARK(WorldTick)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void WorldFrame(benchmark::State& state) {
-    BenchWorld world(static_cast<int>(state.range(0)));
+    RoamersWorld world(static_cast<int>(state.range(0)));
     for (auto _ : state) world.frame();
 }
 BENCHMARK(WorldFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -155,7 +87,7 @@ double sensedPerLook() {
 }
 
 void WorldPlayFrame(benchmark::State& state) {
-    BenchWorld world(static_cast<int>(state.range(0)));
+    RoamersWorld world(static_cast<int>(state.range(0)));
     for (auto _ : state) world.playFrame();
     state.counters["sensed_per_look"] = sensedPerLook();
 }
