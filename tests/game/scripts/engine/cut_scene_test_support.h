@@ -73,8 +73,7 @@ public:
         const fs::path built = std::getenv("HOGS_RESOURCE_ROOT");
         const fs::path into = run.folders.folders.resources();
         for (const char* file : {"r/localization/strings/en.json", "images/buttons/button_up.png", "images/buttons/button_down.png",
-                                 "images/dialog/hogsworth.png", "images/intros/paradise.png", "images/intros/city.png",
-                                 "fonts/RobotoCondensed-Regular.ttf"}) {
+                                 "images/dialog/hogsworth.png", "images/intros/paradise.png", "images/intros/city.png"}) {
             fs::create_directories((into / file).parent_path());
             fs::copy_file(built / file, into / file);
         }
