@@ -242,9 +242,13 @@ struct Renderer::Impl final : DrawContext {
                               static_cast<float>(h)};
             const double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
             const bool flip = m.determinant() < 0;
-            if (!flip && std::abs(angle) < 1e-6)
-                SDL_RenderCopyF(sdl, tex.texture, &s, &d);
-            else
+            if (!flip && std::abs(angle) < 1e-6) {
+                // Edges go to the nearest pixel boundary each, so pictures laid edge to edge (a
+                // map's tiles at any zoom) meet without a gap: the renderer would cut the corner
+                // and the size down apart, and lose up to a pixel between them.
+                const SDL_Rect snapped = pixelsCovering(Rect::fromCenter(c.x, c.y, w, h));
+                SDL_RenderCopy(sdl, tex.texture, &s, &snapped);
+            } else
                 SDL_RenderCopyExF(sdl, tex.texture, &s, &d, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
             return;
         }

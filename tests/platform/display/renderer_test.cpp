@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
@@ -97,6 +100,23 @@ TEST_F(RendererTest, ImagesStretchMirrorAndTakeTheTint) {
     add<Image>(45, 45, "images/missing.png", 10, 10);
     render();
     EXPECT_TRUE(near(at(90, 90), BLACK));
+}
+
+// A map's tiles lie edge to edge at whatever zoom the camera has: no column of pixels between
+// two of them may stay undrawn, wherever their shared edge falls within a pixel.
+TEST_F(RendererTest, PicturesLaidEdgeToEdgeLeaveNoGapAtAnyScale) {
+    testing::writePng(root / "images/tile.png", 2, 2, [](int, int) { return WHITE; });
+    auto row = stage.scenes()->make<Group>();
+    std::vector<std::shared_ptr<Image>> tiles;
+    for (int i = 0; i < 12; ++i) tiles.push_back(row->make<Image>("images/tile.png", 10, 10));
+    for (const double scale : {0.68, 0.79, 0.9, 1.1, 1.37}) {
+        for (int i = 0; i < 12; ++i) tiles[static_cast<std::size_t>(i)]->setPosition(5 + 10 * i + 0.3, 25);
+        row->setXScale(scale);
+        row->setYScale(scale);
+        render();
+        const int last = std::min(198, static_cast<int>(2 * scale * 120.3) - 2);  // the row's right end, in the window
+        for (int x = 2; x < last; ++x) ASSERT_TRUE(near(at(x, static_cast<int>(2 * scale * 25)), WHITE)) << "pixel " << x << " at scale " << scale;
+    }
 }
 
 TEST_F(RendererTest, SheetFramesDrawTheirPartOfTheFile) {
