@@ -9,6 +9,7 @@
 
 #include "game/scripts/engine/world_test_support.h"
 #include "scripts/engine/grabber.h"
+#include "support/body_elements.h"
 
 namespace herotest {
 
@@ -18,15 +19,10 @@ using engine::Sprite;
 using engine::SpriteParams;
 
 // Solid elements weigh as much as a real hero's or box's; sensors next to nothing.
+// Solid bodies weigh 1 per unit of area.
 inline map::BodyElement element(platform::FixtureShape shape, std::string_view group, bool sensor = false,
                                 std::optional<std::string> name = std::nullopt) {
-    map::BodyElement e;
-    e.shape = std::move(shape);
-    if (!sensor) e.density = 1;
-    e.collisionGroup = std::string(group);
-    e.isSensor = sensor;
-    e.name = std::move(name);
-    return e;
+    return support::bodyElement(std::move(shape), group, sensor, sensor ? 0 : 1, std::move(name));
 }
 
 class Hero : public Entity {

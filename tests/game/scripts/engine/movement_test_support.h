@@ -11,6 +11,7 @@
 #include "game/scripts/engine/world_test_support.h"
 #include "scripts/engine/pushable.h"
 #include "scripts/engine/self_propelled.h"
+#include "support/body_elements.h"
 
 namespace movetest {
 
@@ -19,13 +20,7 @@ using engine::EntityParams;
 using engine::SelfPropelled;
 using engine::Sprite;
 
-inline map::BodyElement circle(double radius, std::string_view group, bool sensor = false) {
-    map::BodyElement element;
-    element.shape = platform::CircleShape{radius, 0, 0};
-    element.collisionGroup = std::string(group);
-    element.isSensor = sensor;
-    return element;
-}
+using support::circleBody;
 
 // Params: `footprint` (radius, default 20), `attackRange` (radius, default 40), `sensing`
 // (radius, default 200), and the usual entity and movement fields.
@@ -39,11 +34,11 @@ public:
     }
     explicit Mover(EntityParams p) : Entity(defaults(std::move(p))) {
         namespace G = Enums::CollisionGroups;
-        map::BodyElement hitBox = circle(10, G::HITBOX, true);
+        map::BodyElement hitBox = circleBody(10, G::HITBOX, true);
         hitBox.name = "body";
-        bodies.physicsBodies = {circle(params.value("footprint", 20.0), G::WALKING_FOOTPRINT), hitBox,
-                                circle(params.value("sensing", 200.0), G::SENSING_RADIUS, true),
-                                circle(params.value("attackRange", 40.0), G::ATTACK_RANGE, true)};
+        bodies.physicsBodies = {circleBody(params.value("footprint", 20.0), G::WALKING_FOOTPRINT), hitBox,
+                                circleBody(params.value("sensing", 200.0), G::SENSING_RADIUS, true),
+                                circleBody(params.value("attackRange", 40.0), G::ATTACK_RANGE, true)};
         SelfPropelled::addTo(*this);
     }
     SelfPropelled& move() const { return *movement(); }
@@ -61,7 +56,7 @@ public:
 class Crate : public Entity, public engine::Pushable {
 public:
     explicit Crate(EntityParams p) : Entity(std::move(p)) {
-        bodies.physicsBodies = {circle(10, Enums::CollisionGroups::HITBOX, true)};
+        bodies.physicsBodies = {circleBody(10, Enums::CollisionGroups::HITBOX, true)};
         bodies.bodyType = "static";
     }
     std::optional<std::string> pushDirection() const override { return direction; }

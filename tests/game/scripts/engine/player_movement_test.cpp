@@ -27,9 +27,9 @@ public:
         return p;
     }
     explicit Runner(engine::EntityParams p) : Entity(defaults(std::move(p))) {
-        map::BodyElement hitBox = movetest::circle(20, G::HITBOX, true);
+        map::BodyElement hitBox = movetest::circleBody(20, G::HITBOX, true);
         hitBox.density = 3;  // his weight: the turning parts' bodies weigh next to nothing
-        bodies.physicsBodies = {movetest::circle(20, G::WALKING_FOOTPRINT), hitBox};
+        bodies.physicsBodies = {movetest::circleBody(20, G::WALKING_FOOTPRINT), hitBox};
         bodies.rotatables["base"].angle = 0;
         map::BodyElement cone;
         cone.shape = platform::PolygonShape{{{-80, -110}, {80, -110}, {80, -90}, {-80, -90}}};
@@ -48,7 +48,7 @@ class Crate : public engine::Entity {
 public:
     explicit Crate(engine::EntityParams p) : Entity(std::move(p)) {
         map::BodyElement hitBox =
-            movetest::circle(params.value("radius", 24.0), params.value("footprintOnly", false) ? G::WALKING_FOOTPRINT : G::HITBOX);
+            movetest::circleBody(params.value("radius", 24.0), params.value("footprintOnly", false) ? G::WALKING_FOOTPRINT : G::HITBOX);
         hitBox.density = 1;
         bodies.physicsBodies = {hitBox};
         chargeDestructable = params.value("breakable", false);

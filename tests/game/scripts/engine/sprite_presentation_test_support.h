@@ -12,6 +12,7 @@
 #include "scripts/components/animation.h"
 #include "scripts/components/rectangle.h"
 #include "scripts/engine/self_propelled.h"
+#include "support/body_elements.h"
 
 namespace presentationtest {
 
@@ -21,13 +22,7 @@ using engine::EntityParams;
 using engine::Sprite;
 using engine::SpriteParams;
 
-inline map::BodyElement element(platform::FixtureShape shape, std::string_view group, bool sensor) {
-    map::BodyElement e;
-    e.shape = shape;
-    e.collisionGroup = std::string(group);
-    e.isSensor = sensor;
-    return e;
-}
+using support::bodyElement;
 
 class Figure : public Entity {
 public:
@@ -41,13 +36,13 @@ public:
     explicit Figure(EntityParams params) : Entity(defaults(std::move(params))) {
         namespace G = Enums::CollisionGroups;
         const platform::PolygonShape square{{{-30, -30}, {30, -30}, {30, 30}, {-30, 30}}};
-        bodies.physicsBodies = {element(platform::CircleShape{12, 0, 0}, G::WALKING_FOOTPRINT, false),
-                                element(platform::CircleShape{10, 0, 0}, G::HITBOX, true),
-                                element(platform::CircleShape{40, 0, 0}, G::SENSING_RADIUS, true),
-                                element(square, G::ATTACK_RANGE, true)};
+        bodies.physicsBodies = {bodyElement(platform::CircleShape{12, 0, 0}, G::WALKING_FOOTPRINT, false),
+                                bodyElement(platform::CircleShape{10, 0, 0}, G::HITBOX, true),
+                                bodyElement(platform::CircleShape{40, 0, 0}, G::SENSING_RADIUS, true),
+                                bodyElement(square, G::ATTACK_RANGE, true)};
         // A figure asked for a second hit box carries it beside the first.
         if (const double radius = this->params.value("secondHitBox", 0.0); radius > 0)
-            bodies.physicsBodies.push_back(element(platform::CircleShape{radius, 20, 0}, G::HITBOX, true));
+            bodies.physicsBodies.push_back(bodyElement(platform::CircleShape{radius, 20, 0}, G::HITBOX, true));
         bodies.rotatables["hat"] = {};
         engine::SelfPropelled::addTo(*this);
     }
