@@ -152,8 +152,15 @@ HOGS_ENUM_TABLE(DoorType, HOGS_ENUM_DOOR_TYPE)
 HOGS_ENUM_TABLE(DoorSubtype, HOGS_ENUM_DOOR_SUBTYPE)
 #undef HOGS_ENUM_DOOR_SUBTYPE
 
-// Kinds of order that entities carry out; only compared, never stored.
+// Kinds of order that entities carry out, and their names in the order of their numbers (as
+// documents and messages spell them).
 enum class OrderType { ATTACK = 0, FOLLOW = 1, GUARD = 2, MOVE = 3, PATH = 4, PATROL = 5, PUSH = 6, RETURN_FIRE = 7, WANDER = 8, WAIT = 9 };
+inline constexpr std::array<std::string_view, 10> ORDER_TYPE_NAMES{"ATTACK", "FOLLOW", "GUARD",       "MOVE",   "PATH",
+                                                                   "PATROL", "PUSH",   "RETURN_FIRE", "WANDER", "WAIT"};
+constexpr std::string_view orderTypeName(OrderType type) {
+    const auto i = static_cast<std::size_t>(type);
+    return i < ORDER_TYPE_NAMES.size() ? ORDER_TYPE_NAMES[i] : "unknown";
+}
 
 // An image laid over the camera view of a level.
 #define HOGS_ENUM_CAMERA_OVERLAY(X) \

@@ -27,14 +27,8 @@ constexpr double REPLAN_FRACTION = 0.5;         // or one more than half done
 // may be gone.
 enum class Outcome { kept, changed };
 
-const char* typeName(T type) {
-    static const char* const NAMES[] = {"ATTACK", "FOLLOW", "GUARD", "MOVE", "PATH", "PATROL", "PUSH", "RETURN_FIRE", "WANDER", "WAIT"};
-    const auto i = static_cast<std::size_t>(type);
-    return i < std::size(NAMES) ? NAMES[i] : "unknown";
-}
-
 void warn(const Entity& entity, const Order& order, const char* what) {
-    utils::log.warn(std::string(typeName(order.type)) + " order of [" + entity.name + "] " + what);
+    utils::log.warn(std::string(Enums::orderTypeName(order.type)) + " order of [" + entity.name + "] " + what);
 }
 
 // Cancels the top; the order below waits for the entity's next tick.

@@ -20,7 +20,6 @@ std::string at(const std::string& path, std::size_t index) { return path + "[" +
 
 constexpr std::array<std::string_view, 3> MODIFIER_TYPES{"NAMED_REFERENCE", "LINEAR_INCREMENTER", "MOD_RANGE"};
 constexpr std::array<std::string_view, 2> ACTION_TYPES{"SPAWN", "PAUSE"};
-constexpr std::array<std::string_view, 10> ORDER_TYPES{"ATTACK", "FOLLOW", "GUARD", "MOVE", "PATH", "PATROL", "PUSH", "RETURN_FIRE", "WANDER", "WAIT"};
 
 // The member of a type table a value names, by name or number.
 template <std::size_t N>
@@ -169,8 +168,8 @@ private:
                                 "followDistance", "cancelWhenUnreachable", "x", "y", "distance", "autoReturn", "duration"});
         Order o;
         if (!table.contains("type")) fail(at(path, "type"), "is missing");
-        const auto type = typeOf(table["type"], ORDER_TYPES);
-        if (!type) fail(at(path, "type"), "is not an order type: " + listed(ORDER_TYPES));
+        const auto type = typeOf(table["type"], Enums::ORDER_TYPE_NAMES);
+        if (!type) fail(at(path, "type"), "is not an order type: " + listed(Enums::ORDER_TYPE_NAMES));
         o.type = static_cast<Enums::OrderType>(*type);
         if (table.contains("target")) o.targetName = text(table["target"], at(path, "target"));
         const auto flag = [&](const char* key, auto& field) {
