@@ -3,6 +3,26 @@
 #include <memory>
 #include <utility>
 
+#include "scripts/entities/door_entity.h"
+#include "scripts/entities/launchable01_entity.h"
+#include "scripts/entities/launchable02_entity.h"
+#include "scripts/entities/mine01_entity.h"
+#include "scripts/entities/pewpew01_entity.h"
+#include "scripts/entities/pewpew02_entity.h"
+#include "scripts/entities/pewpew03_entity.h"
+#include "scripts/entities/pewpew05_entity.h"
+#include "scripts/entities/pewpew06_entity.h"
+#include "scripts/enums.h"
+#include "scripts/sprites/door_sprite.h"
+#include "scripts/sprites/launchable01_sprite.h"
+#include "scripts/sprites/launchable02_sprite.h"
+#include "scripts/sprites/mine01_sprite.h"
+#include "scripts/sprites/pewpew01_sprite.h"
+#include "scripts/sprites/pewpew02_sprite.h"
+#include "scripts/sprites/pewpew03_sprite.h"
+#include "scripts/sprites/pewpew05_sprite.h"
+#include "scripts/sprites/pewpew06_sprite.h"
+
 namespace levels {
 
 namespace {
@@ -17,7 +37,17 @@ engine::EntityType kind() {
 }  // namespace
 
 engine::EntityTypeLookup defaultEntityTypes() {
+    namespace N = Enums::EntityName;
     engine::EntityTypeLookup lookup;
+    lookup[std::string(N::PEW_PEW_01)] = kind<entities::PewPew01Entity, sprites::PewPew01Sprite>();
+    lookup[std::string(N::PEW_PEW_02)] = kind<entities::PewPew02Entity, sprites::PewPew02Sprite>();
+    lookup[std::string(N::PEW_PEW_03)] = kind<entities::PewPew03Entity, sprites::PewPew03Sprite>();
+    lookup[std::string(N::PEW_PEW_05)] = kind<entities::PewPew05Entity, sprites::PewPew05Sprite>();
+    lookup[std::string(N::PEW_PEW_06)] = kind<entities::PewPew06Entity, sprites::PewPew06Sprite>();
+    lookup[std::string(N::LAUNCHABLE_01)] = kind<entities::Launchable01Entity, sprites::Launchable01Sprite>();
+    lookup[std::string(N::LAUNCHABLE_02)] = kind<entities::Launchable02Entity, sprites::Launchable02Sprite>();
+    lookup[std::string(N::MINE_01)] = kind<entities::Mine01Entity, sprites::Mine01Sprite>();
+    lookup[std::string(N::DOOR)] = kind<entities::DoorEntity, sprites::DoorSprite>();
     return lookup;
 }
 
