@@ -5,8 +5,8 @@
 // - "hero": the hero of the hero tests (a turret with the "aim" and "force" cones, facing
 //   `facing` degrees) that can also be hurt and senses everything within 600 px;
 // - "foe": an enemy that walks, with a hit box of radius 20 named "body" and 100 hit points;
-//   `refuses` makes it refuse every damage, `still` leaves out its walking; other `categories`
-//   make it something else.
+//   `refuses` makes it refuse every damage, `still` leaves out its walking, `solidHitbox` makes
+//   its hit box solid (as lock-on wants it); other `categories` make it something else.
 // Statistics start a fresh session.
 #include <cmath>
 #include <filesystem>
@@ -81,7 +81,8 @@ public:
     }
     explicit Foe(EntityParams params) : Entity(defaults(std::move(params))) {
         refuses = this->params.value("refuses", false);
-        bodies.physicsBodies = {support::bodyElement(platform::CircleShape{RADIUS, 0, 0}, G::HITBOX, true, 1, "body"),
+        const bool sensor = !this->params.value("solidHitbox", false);
+        bodies.physicsBodies = {support::bodyElement(platform::CircleShape{RADIUS, 0, 0}, G::HITBOX, sensor, 1, "body"),
                                 support::circleBody(RADIUS, G::WALKING_FOOTPRINT, false, 1)};
         // A still foe cannot be slowed: it does not walk by itself.
         if (!this->params.value("still", false)) engine::SelfPropelled::addTo(*this);
