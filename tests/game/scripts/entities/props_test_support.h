@@ -2,11 +2,12 @@
 // A World for the props on the hero's test map (open ground, a wall column from x 1280 to 1344
 // between y 128 and 768, the map's border walls): the level's standard kinds with their real
 // sprites (on stand-in pictures), the rocket, and test entities to fire at:
-// - "hero": the hero of the hero tests (a turret with the "aim" and "force" cones, facing
-//   `facing` degrees) that can also be hurt and senses everything within 600 px;
-// - "foe": an enemy that walks, with a hit box of radius 20 named "body" and 100 hit points;
-//   `refuses` makes it refuse every damage, `still` leaves out its walking, `solidHitbox` makes
-//   its hit box solid (as lock-on wants it); other `categories` make it something else.
+// - "hero": the hero of the hero tests (a turret with the "aim" cone and the real hero's "force"
+//   cone, facing `facing` degrees) that can also be hurt and senses everything within 600 px;
+// - "foe": an enemy that walks, with a hit box of radius 20 named "body" and 100 hit points,
+//   that notes the oink's calls; `refuses` makes it refuse every damage, `still` leaves out its
+//   walking, `solidHitbox` makes its hit box solid (as lock-on wants it); other `categories`
+//   make it something else.
 // Statistics start a fresh session.
 #include <cmath>
 #include <filesystem>
@@ -65,6 +66,9 @@ public:
     }
     explicit Firer(EntityParams params) : Hero(defaults(std::move(params))) {
         bodies.physicsBodies.push_back(support::circleBody(SENSES, G::SENSING_RADIUS, true));
+        // The real hero's force cone: from 70 px ahead (60 wide) to 200 px ahead (200 wide).
+        for (map::BodyElement& cone : bodies.rotatables["turret"].physicsBodies)
+            if (cone.name == std::optional<std::string>("force")) cone.shape = platform::PolygonShape{{{-100, -200}, {100, -200}, {30, -70}, {-30, -70}}};
         engine::Hittable::addTo(*this);
         engine::Damageable::addTo(*this);
     }
@@ -94,10 +98,21 @@ public:
         ++refusals;
         return engine::DamageVerdict{.apply = false};
     }
+    void beforeOinked(double vX, double vY) override { oinks.push_back({"before", vX, vY}); }
+    void afterOinked(double vX, double vY) override {
+        oinks.push_back({"after", vX, vY});
+        paralysedAfterOink = movement() && movement()->movement.paralyzed;
+    }
     double hps() const { return damageable()->hps; }
 
+    struct Oinked {
+        std::string hook;
+        double vX, vY;
+    };
     bool refuses = false;
     int refusals = 0;
+    std::vector<Oinked> oinks;
+    bool paralysedAfterOink = false;
 };
 
 inline engine::EntityTypeLookup propsLookup() {
