@@ -32,8 +32,8 @@ def ease(t):
 
 
 def leaf(defs, design, hinge_x, base, length, height, angle, side=1):
-    """A door leaf hinged upright at (hinge_x, base) and swung `angle` degrees back from closed,
-    its far end toward `side` (1 right, -1 left). `design` is the leaf face drawn flat in its own
+    """A door leaf hinged upright at (hinge_x, base) and swung `angle` degrees back from closed
+    (a negative angle swings it toward the viewer), its far end toward `side` (1 right, -1 left). `design` is the leaf face drawn flat in its own
     units, u from the hinge (0..length) and v down from its top (0..height); it is sheared onto
     the turned leaf, and an outline goes round the turned face."""
     a = math.radians(angle)
@@ -80,12 +80,12 @@ def cast_shadow(x0, x1, base, height, opacity=0.22):
     return svg.poly(pts, fill=O, opacity=n(opacity))
 
 
-def piece_frames(defs, wholes, columns, rows):
+def piece_frames(defs, wholes, columns, rows, size=TILE):
     """The frames of every piece of each whole picture: for each picture, its pieces row by row
-    (a list of lists)."""
+    (a list of lists), each piece `size` units square."""
     out = []
     for whole in wholes:
         ident = defs.add(lambda i, w=whole: f'<g id="{i}">{w}</g>')
-        out.append([[f'<use xlink:href="#{ident}" transform="translate({-c * TILE} {-r * TILE})"/>' for c in range(columns)]
+        out.append([[f'<use xlink:href="#{ident}" transform="translate({-c * size} {-r * size})"/>' for c in range(columns)]
                     for r in range(rows)])
     return out
