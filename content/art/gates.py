@@ -104,12 +104,17 @@ def _metal_whole(defs, step, bars, clip):
             _slot(defs, True))
 
 
-def metal_gate():
-    defs = svg.Defs()
+def metal_steps(defs):
+    """The whole metal gate, three by two tiles, at each step from open to closed."""
     bars = defs.add(lambda i: f'<g id="{i}">{_bars(defs)}</g>')
     clip = defs.add(lambda i: f'<clipPath id="{i}"><rect x="0" y="0" width="192" height="{METAL_BASE + 1}"/></clipPath>')
-    wholes = [_metal_whole(defs, step, bars, clip) for step in range(1, GATE_STEPS + 1)]
-    return sheet.Sheet(D.TILE, D.TILE, gate_frames(D.piece_frames(defs, wholes, 3, 2)), columns=GATE_COLUMNS, defs=defs)
+    return [_metal_whole(defs, step, bars, clip) for step in range(1, GATE_STEPS + 1)]
+
+
+def metal_gate():
+    defs = svg.Defs()
+    frames = gate_frames(D.piece_frames(defs, metal_steps(defs), 3, 2))
+    return sheet.Sheet(D.TILE, D.TILE, frames, columns=GATE_COLUMNS, defs=defs)
 
 
 def pictures():

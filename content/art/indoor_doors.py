@@ -70,16 +70,16 @@ def _whole(defs, face, angle):
             "".join(frame))
 
 
-def _quarters():
-    defs = svg.Defs()
+def wholes(defs):
+    """The whole door, four tiles square, closed and open."""
     face = defs.add(lambda i: f'<g id="{i}">{_leaf_face()}</g>')
-    closed, opened = D.piece_frames(defs, [_whole(defs, face, 0), _whole(defs, face, OPEN_ANGLE)], 2, 2, QUARTER)
-    return defs, closed, opened
+    return [_whole(defs, face, 0), _whole(defs, face, OPEN_ANGLE)]
 
 
 def _quarter(row, col):
     def draw():
-        defs, closed, opened = _quarters()
+        defs = svg.Defs()
+        closed, opened = D.piece_frames(defs, wholes(defs), 2, 2, QUARTER)
         return sheet.Sheet(QUARTER, QUARTER, [closed[row][col], opened[row][col]], defs=defs)
     return draw
 

@@ -14,6 +14,8 @@ closed to open, each an end piece's frame then an inner piece's, the upper piece
 first row and the lower pieces' across the second; the sections slide toward their end and
 the ends fold away to the tile's outer half, leaving only their rails in the floor.
 """
+import math
+
 from hogs_art import sheet, svg
 from hogs_art.picture import Picture
 import door_look as D
@@ -55,9 +57,14 @@ def _glass_whole(step):
     return (D.cast_shadow(0, 64, GLASS_BASE + 3, 70 * (1 - slide / SLIDE), 0.1) + track + _pane(1 - slide) + jamb + header + sensor)
 
 
+def glass_steps():
+    """The glass door's west half, a tile wide and two high, at each step from closed to open."""
+    return [_glass_whole(s) for s in range(GLASS_STEPS)]
+
+
 def sliding_glass():
     defs = svg.Defs()
-    steps = D.piece_frames(defs, [_glass_whole(s) for s in range(GLASS_STEPS)], 1, 2)
+    steps = D.piece_frames(defs, glass_steps(), 1, 2)
     frames = [s[0][0] for s in steps] + [s[1][0] for s in steps]
     return sheet.Sheet(D.TILE, D.TILE, frames, columns=GLASS_STEPS, defs=defs)
 
@@ -78,6 +85,13 @@ def _rails(x0):
     return "".join(svg.rect(x0, y - 1.5, 64 - x0, 3, fill=D.GROOVE, opacity=0.8) for y in (BACK + 8, FRONT - 6))
 
 
+def _steps(start, end, step):
+    x = start
+    while x <= end:
+        yield x
+        x += step
+
+
 def _section(x0, x1, rounded):
     """The counter from x0 to x1: a stone top veined along its length, a wooden lip, a
     panelled front and a kick strip; `rounded` ends it on the west with a
@@ -87,8 +101,10 @@ def _section(x0, x1, rounded):
     out = [svg.rect(x0, top_y, x1 - x0, FRONT - top_y, rx=r, fill=FRONT_FACE, stroke=O, stroke_width=D.OW)]
     out.append(svg.rect(x0, top_y, x1 - x0, face_y - top_y, rx=r, fill=TOP, stroke=O, stroke_width=D.OW))
     for k, gy in enumerate(range(top_y + 9, face_y - 4, 9)):
-        out.append(svg.path(f"M{n(x0 + r + 3 + 5 * (k % 2))} {gy} q8 -2 16 0 t16 0 t16 0 t16 0", fill="none", stroke=VEIN,
-                            stroke_width=0.9, opacity=0.7))
+        start, end = x0 + r + 3 + 5 * (k % 2), x1 - 4 - 6 * (k % 3)
+        vein = [(x, gy + math.sin((x - start) * math.pi / 8 + k)) for x in _steps(start, end, 2)]
+        if len(vein) > 1:
+            out.append(svg.poly(vein, closed=False, fill="none", stroke=VEIN, stroke_width=0.9, opacity=0.7))
     out.append(svg.path(f"M{n(x0 + r + 2)} {top_y + 3.5} H{n(x1)}", stroke="#ffffff", stroke_width=1.4, opacity=0.6))
     out.append(svg.rect(x0, face_y - 1, x1 - x0, 5, rx=min(r, 2.5), fill=P.WOOD, stroke=O, stroke_width=D.OW * 0.8))
     for gx in range(int(x0) + 8, int(x1) - 2, 16):
@@ -111,12 +127,15 @@ def _counter_whole(step, end):
     return _rails(0) + D.cast_shadow(shift, 64 + shift, FRONT + 1, LIFT * 2, 0.14) + _section(shift, 64 + shift, False)
 
 
+def counter_steps():
+    """The counter's columns, a tile wide and two high, at each step from closed to open: an
+    end column, then an inner one."""
+    return [_counter_whole(step, end) for step in range(COUNTER_STEPS) for end in (True, False)]
+
+
 def sliding_counter():
     defs = svg.Defs()
-    columns = []
-    for step in range(COUNTER_STEPS):
-        columns += [_counter_whole(step, True), _counter_whole(step, False)]
-    pieces = D.piece_frames(defs, columns, 1, 2)
+    pieces = D.piece_frames(defs, counter_steps(), 1, 2)
     frames = [p[0][0] for p in pieces] + [p[1][0] for p in pieces]
     return sheet.Sheet(D.TILE, D.TILE, frames, columns=2 * COUNTER_STEPS, defs=defs)
 

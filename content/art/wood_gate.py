@@ -172,13 +172,18 @@ def _break_whole(defs, face, bits, step):
     return "".join(out)
 
 
-def wood_gate():
-    defs = svg.Defs()
+def steps(defs):
+    """The whole gate, three by two tiles, at each step from open to closed, then at each step
+    of its breaking."""
     face = defs.add(lambda i: f'<g id="{i}">{_leaf_face()}</g>')
     bits = _bits()
     swing = [_swing_whole(defs, face, s) for s in range(1, gates.GATE_STEPS + 1)]
-    breaking = [_break_whole(defs, face, bits, s) for s in range(1, gates.GATE_STEPS + 1)]
-    frames = gates.gate_frames(D.piece_frames(defs, swing + breaking, 3, 2))
+    return swing + [_break_whole(defs, face, bits, s) for s in range(1, gates.GATE_STEPS + 1)]
+
+
+def wood_gate():
+    defs = svg.Defs()
+    frames = gates.gate_frames(D.piece_frames(defs, steps(defs), 3, 2))
     return sheet.Sheet(D.TILE, D.TILE, frames, columns=gates.GATE_COLUMNS, defs=defs)
 
 
