@@ -30,7 +30,8 @@ def gate_frames(steps):
 
 # --- the plain gate -----------------------------------------------------------------------------
 
-DOOR_BASE, DOOR_HEIGHT, DOOR_LEAF = 47, 28, 23
+DOOR_BASE, DOOR_HEIGHT, DOOR_LEAF = 51, 34, 23
+DOOR_POST = 41
 DOOR_ANGLES = (86, 58, 28, 0)      # frames 1 (open) to 4 (closed)
 
 
@@ -48,11 +49,11 @@ def _door_leaf():
 def _door_frame(angle, defs):
     closed = 1 - angle / 90
     sill = svg.rect(7, DOOR_BASE - 3, 50, 6, rx=1.5, fill=P.WOOD_DARK, stroke=O, stroke_width=D.OW)
-    out = [D.cast_shadow(4, 60, DOOR_BASE + 2, 34, 0.14), sill,
+    out = [D.cast_shadow(4, 60, DOOR_BASE + 2, DOOR_POST, 0.14), sill,
            D.cast_shadow(9, 55, DOOR_BASE, DOOR_HEIGHT * closed, 0.16 * closed),
            D.leaf(defs, _door_leaf(), 9, DOOR_BASE, DOOR_LEAF, DOOR_HEIGHT, angle, 1),
            D.leaf(defs, _door_leaf(), 55, DOOR_BASE, DOOR_LEAF, DOOR_HEIGHT, angle, -1),
-           D.post(3, DOOR_BASE + 1, 6, 34), D.post(55, DOOR_BASE + 1, 6, 34)]
+           D.post(3, DOOR_BASE + 1, 6, DOOR_POST), D.post(55, DOOR_BASE + 1, 6, DOOR_POST)]
     return "".join(out)
 
 

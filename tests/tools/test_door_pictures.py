@@ -87,7 +87,7 @@ class DoorSheets(unittest.TestCase):
         # (sheet, frame the closing ends on, frame the opening ends on, a box of the doorway in
         # that frame, above the ground, that a closed door fills and an open one leaves clear)
         cases = [
-            ("wooden_door", 4, 1, (26, 22, 38, 40)),
+            ("wooden_door", 4, 1, (26, 22, 38, 44)),
             ("metal_gate", gate_step("n", 10), gate_step("n", 1), (16, 30, 48, 60)),
             ("metal_gate", gate_step("s", 10), gate_step("s", 1), (16, 2, 48, 14)),
             ("wood_gate", gate_step("n", 10), gate_step("n", 1), (16, 48, 48, 62)),
