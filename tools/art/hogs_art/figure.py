@@ -13,7 +13,7 @@ Layers: each part names the layer it belongs to. A layer is drawn with the other
 as occluders only, so an accessory drawn on its own is already hidden where the body covers it.
 """
 import math
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 
 from . import svg
 
@@ -81,6 +81,35 @@ class Column:
     top_color: str = None
     bias: float = 0.0
     lid: bool = True
+
+
+def euler_of(m):
+    """(yaw, pitch, roll) in degrees of a rotation matrix, the inverse of rot_matrix."""
+    pitch = math.degrees(math.asin(max(-1.0, min(1.0, -m[2][0]))))
+    yaw = math.degrees(math.atan2(m[1][0], m[0][0]))
+    roll = math.degrees(math.atan2(m[2][1], m[2][2]))
+    return yaw, pitch, roll
+
+
+def turned(parts, m, pivot=(0, 0, 0), offset=(0, 0, 0)):
+    """Copies of the parts turned as one rigid piece by the rotation m about pivot, then shifted
+    by offset (body space): a figure falling over or lying down. Spots follow their turned blobs;
+    columns only move, for they always stand upright."""
+    def place(p):
+        rel = [p[i] - pivot[i] for i in range(3)]
+        return tuple(pivot[i] + offset[i] + v for i, v in enumerate(matvec(m, rel)))
+
+    moved = {id(b): replace(b, center=place(b.center), rot=euler_of(matmul(m, rot_matrix(*b.rot))))
+             for b in parts if isinstance(b, Blob)}
+    out = []
+    for part in parts:
+        if isinstance(part, Blob):
+            out.append(moved[id(part)])
+        elif isinstance(part, Spot):
+            out.append(replace(part, parent=moved.get(id(part.parent), part.parent)))
+        else:
+            out.append(replace(part, base=place(part.base)))
+    return out
 
 
 @dataclass
