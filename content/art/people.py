@@ -141,11 +141,6 @@ def brows(layer, head, spacing=0.36, tilt=0.0, color="#5a3a26"):
             for side in (-1, 1)]
 
 
-def closed_eyes(layer, head, spacing=0.36):
-    """Shut eyes: a thin dark dash each."""
-    return [S(layer, head, (0.84, side * spacing, EYE_UP), 4.2, P.EYE, squash=0.28, lift=0.4) for side in (-1, 1)]
-
-
 def crossed_eyes(layer, person, spacing=0.36):
     """Two little crosses: knocked out cold."""
     hx, _, hu = person.head
