@@ -3,6 +3,20 @@
 #include <memory>
 #include <utility>
 
+#include "scripts/entities/mob01_entity.h"
+#include "scripts/entities/mob02_entity.h"
+#include "scripts/entities/mob03_entity.h"
+#include "scripts/entities/mob04_entity.h"
+#include "scripts/entities/player01_entity.h"
+#include "scripts/entities/pressure_switch_entity.h"
+#include "scripts/enums.h"
+#include "scripts/sprites/mob01_sprite.h"
+#include "scripts/sprites/mob02_sprite.h"
+#include "scripts/sprites/mob03_sprite.h"
+#include "scripts/sprites/mob04_sprite.h"
+#include "scripts/sprites/player01_sprite.h"
+#include "scripts/sprites/pressure_switch_sprite.h"
+
 namespace levels {
 
 namespace {
@@ -17,7 +31,14 @@ engine::EntityType kind() {
 }  // namespace
 
 engine::EntityTypeLookup defaultEntityTypes() {
+    namespace N = Enums::EntityName;
     engine::EntityTypeLookup lookup;
+    lookup[std::string(N::PLAYER_01)] = kind<entities::Player01Entity, sprites::Player01Sprite>();
+    lookup[std::string(N::MOB_01)] = kind<entities::Mob01Entity, sprites::Mob01Sprite>();
+    lookup[std::string(N::MOB_02)] = kind<entities::Mob02Entity, sprites::Mob02Sprite>();
+    lookup[std::string(N::MOB_03)] = kind<entities::Mob03Entity, sprites::Mob03Sprite>();
+    lookup[std::string(N::MOB_04)] = kind<entities::Mob04Entity, sprites::Mob04Sprite>();
+    lookup[std::string(N::PRESSURE_SWITCH)] = kind<entities::PressureSwitchEntity, sprites::PressureSwitchSprite>();
     return lookup;
 }
 
