@@ -291,6 +291,12 @@ public:
     // shot left; on whatever the oink pushed, the World tick of that push.
     std::optional<double> lastProjectileFired;
     std::optional<int> lastOinked;
+    // The hero's shield lets this entity's bodies and shots through, and its blows reach him
+    // behind it (bosses).
+    bool ignoreShield = false;
+    // Whoever shot, threw or laid it, for projectiles: the hit answers the shooter. Read from the
+    // parameter `firingEntity` (see entity_fields.h) when the builder gives it there.
+    EntityHandle firingEntity;
     // Written by MOVE orders: the body stops dead when the move arrives.
     bool stopOnMoveComplete = false;
 

@@ -30,7 +30,6 @@ engine::EntityParams GrenadeEntity::defaults(engine::EntityParams params, const 
 GrenadeEntity::GrenadeEntity(engine::EntityParams p, const GrenadeKind& kind) : Entity(defaults(std::move(p), kind)), kind_(kind) {
     damage = engine::numberIn(params, "damage").value_or(kind.damage);
     effectRadius = *engine::numberIn(params, "effectRadius");
-    firingEntity = engine::handleIn(params, "firingEntity");
     map::BodyElement blast;
     blast.shape = platform::CircleShape{effectRadius, 0, 0};
     blast.collisionGroup = std::string(G::SENSING_RADIUS);

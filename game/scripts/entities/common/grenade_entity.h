@@ -31,7 +31,6 @@ public:
 
     double damage = 0;
     double effectRadius = 0;
-    engine::EntityHandle firingEntity;
 
 private:
     static engine::EntityParams defaults(engine::EntityParams params, const GrenadeKind& kind);

@@ -45,7 +45,6 @@ engine::EntityParams ShotEntity::defaults(engine::EntityParams params, const Sho
 ShotEntity::ShotEntity(engine::EntityParams p, const ShotKind& kind) : Entity(defaults(std::move(p), kind)), kind_(kind) {
     damage = engine::numberIn(params, "damage").value_or(0);
     pierce = engine::booleanIn(params, "pierce").value_or(false);
-    firingEntity = engine::handleIn(params, "firingEntity");
     maxDistance = engine::numberIn(params, "maxDistance").value_or(kind.maxDistance);
 
     map::BodyElement hitbox;

@@ -50,7 +50,7 @@ public:
     void tick4realz(int tickNbr) override;
 
     const ShotKind& kind() const { return kind_; }
-    // The shooter, or null once it is gone.
+    // The shooter (`firingEntity`), or null once it is gone.
     engine::Entity* firer() const;
     // The firer's name and world index, else the shot's own: who an effect of the shot is from.
     std::string applicantName() const;
@@ -58,7 +58,6 @@ public:
 
     double damage = 0;
     bool pierce = false;
-    engine::EntityHandle firingEntity;
     double maxDistance = 0;
     double expirationFrame = 0;
     std::set<int> hitEntities;  // world indexes

@@ -160,13 +160,15 @@ TEST(Launcher, OneAutoFireRunsAtATimeAndAnOinkNeverRepeats) {
     EXPECT_FALSE(Projectiles::isAutoFiring());
     r.run.step(10);
     EXPECT_EQ(PropsRun::stat(StatsService::Type::FIRED, "pewpew-05"), 4);
+    EXPECT_EQ(timers.activeCount(), before) << "no timer of either is left";
 
     SoundProbe sounds({SoundService::OINK});
     Projectiles::startAutoFiring({.firingEntity = r.hero, .force = Projectiles::ForceParams{.soundId = SoundService::OINK}});
     EXPECT_FALSE(Projectiles::isAutoFiring());
+    EXPECT_EQ(timers.activeCount(), before);
     r.run.step(30);
     EXPECT_EQ(sounds.playsSince(), 1);
-    EXPECT_EQ(timers.activeCount(), before);
+    EXPECT_FALSE(Projectiles::isAutoFiring());
 }
 
 TEST(Launcher, AutoFireEndsWithTheLauncherAndDoesNotOutliveTheGame) {
