@@ -1,12 +1,19 @@
 // The oink: a push of everything pushable in the firer's force cone that he can see. What it
 // pushed it pushes again only after OINK_COOLDOWN_TICKS; a walker it pushes is carried by the
 // push for a moment instead of steering against it.
+//
+// With a pressure switch or the Vegan-pushable object in the cone, the oink is first a command
+// to the Vegans the firer senses and sees: the free one nearest to a switch that is up goes to
+// stand on it; every Vegan not pushing yet goes to push the object. A command that is carried
+// out takes the place of the push.
 #include <cmath>
 #include <numbers>
 
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/hits.h"
+#include "scripts/entities/pressure_switch_entity.h"
+#include "scripts/utils/geometry.h"
 #include "scripts/enums.h"
 #include "scripts/levels/projectiles_state.h"
 
@@ -51,6 +58,76 @@ void push(const Entity& firer, Entity& entity, double velocity, int tick) {
     entity.afterOinked(v.x, v.y);
 }
 
+namespace N = Enums::EntityName;
+
+constexpr double SWITCH_GUARD_DISTANCE = 10;
+
+bool isCommandTarget(const Entity& entity) { return entity.name == N::PRESSURE_SWITCH || entity.name == N::VEGAN_PUSHABLE_OBJECT; }
+
+bool orderIsNot(Entity& entity, Enums::OrderType type) {
+    const engine::Order* order = entity.getCurrentOrder();
+    return !order || order->type != type;
+}
+
+// The Vegans the firer senses and sees.
+std::vector<Entity*> commandableVegans(Entity& firer) {
+    std::vector<Entity*> vegans;
+    for (const entities::Touch& touch :
+         entities::touchesOf(firer, std::string(Enums::CollisionGroups::SENSING_RADIUS), {.requireVisibility = true}))
+        if (Entity* entity = World::resolve(touch.entity); entity && entity->name == N::MOB_02) vegans.push_back(entity);
+    return vegans;
+}
+
+// The nearest Vegan not guarding a switch already; the first found wins a tie.
+Entity* chooseSwitchVegan(const std::vector<Entity*>& vegans, const Entity& plate) {
+    Entity* chosen = nullptr;
+    double nearest = 0;
+    for (Entity* vegan : vegans) {
+        if (!orderIsNot(*vegan, Enums::OrderType::GUARD)) continue;
+        const double d = utils::Geometry::distance(vegan->x, vegan->y, plate.x, plate.y);
+        if (!chosen || d < nearest) {
+            chosen = vegan;
+            nearest = d;
+        }
+    }
+    return chosen;
+}
+
+bool fireGoPressSwitch(Entity& firer, const entities::PressureSwitchEntity& plate) {
+    if (plate.isDown()) return false;
+    Entity* vegan = chooseSwitchVegan(commandableVegans(firer), plate);
+    if (!vegan) return false;
+    engine::Order guard;
+    guard.type = Enums::OrderType::GUARD;
+    guard.target = plate.handle();
+    guard.distance = SWITCH_GUARD_DISTANCE;
+    // Once pushed off, it does not walk back by itself.
+    guard.autoReturn = false;
+    guard.cancelWhenUnreachable = true;
+    vegan->setOrder(std::move(guard));
+    return true;
+}
+
+// Done even when every Vegan already pushes: the oink is spent on the command.
+bool fireGoPushObject(Entity& firer, const Entity& object) {
+    const std::vector<Entity*> vegans = commandableVegans(firer);
+    if (vegans.empty()) return false;
+    for (Entity* vegan : vegans) {
+        if (!orderIsNot(*vegan, Enums::OrderType::PUSH)) continue;
+        engine::Order push;
+        push.type = Enums::OrderType::PUSH;
+        push.target = object.handle();
+        vegan->setOrder(std::move(push));
+    }
+    return true;
+}
+
+bool fireCommand(Entity& firer, const Entity& target) {
+    if (const auto* plate = dynamic_cast<const entities::PressureSwitchEntity*>(&target)) return fireGoPressSwitch(firer, *plate);
+    if (target.name == N::VEGAN_PUSHABLE_OBJECT) return fireGoPushObject(firer, target);
+    return false;
+}
+
 }  // namespace
 
 void fireForce(Entity& firer, const ForceParams& force) {
@@ -67,11 +144,15 @@ void fireForce(Entity& firer, const ForceParams& force) {
 
     const int tick = World::getCurrentTick();
     std::vector<engine::EntityHandle> pushList;
+    engine::EntityHandle commandTarget;
     for (const entities::Touch& touch : entities::touchesOf(firer, std::string(Enums::CollisionGroups::CONE),
                                                             {.name = std::string(Enums::ConeTypes::FORCE), .requireVisibility = true})) {
         const Entity* entity = World::resolve(touch.entity);
-        if (entity && pushable(*entity, tick)) pushList.push_back(touch.entity);
+        if (!entity) continue;
+        if (isCommandTarget(*entity)) commandTarget = touch.entity;
+        if (pushable(*entity, tick)) pushList.push_back(touch.entity);
     }
+    if (const Entity* target = World::resolve(commandTarget); target && fireCommand(firer, *target)) return;
     for (const engine::EntityHandle& handle : pushList)
         if (Entity* entity = World::resolve(handle)) push(firer, *entity, velocity, tick);
 }

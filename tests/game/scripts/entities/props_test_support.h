@@ -7,8 +7,10 @@
 // - "foe": an enemy that walks, with a hit box of radius 20 named "body" and 100 hit points,
 //   that notes the oink's calls; `refuses` makes it refuse every damage, `still` leaves out its
 //   walking, `solidHitbox` makes its hit box solid (as lock-on wants it); other `categories`
-//   make it something else.
-// Statistics start a fresh session.
+//   make it something else;
+// - "vegan-pushable-object": a stand-in for the heavy car that Vegans push.
+// The characters of the level (the hero "player-01", the mobs, the pressure switch) are the real
+// ones, drawn as discs. Statistics start a fresh session.
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -20,6 +22,7 @@
 #include "game/scripts/map/map_test_support.h"
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/hittable.h"
+#include "scripts/engine/pushable.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/entities/pewpew04_entity.h"
 #include "scripts/levels/entity_types.h"
@@ -34,6 +37,7 @@ using engine::EntityHandle;
 using engine::EntityParams;
 namespace World = engine::World;
 namespace G = Enums::CollisionGroups;
+namespace N = Enums::EntityName;
 
 // Every picture the props' sprites and the aiming mode name.
 inline const std::vector<std::string> PICTURES{
@@ -115,9 +119,34 @@ public:
     bool paralysedAfterOink = false;
 };
 
+// A heavy object that Vegans push north, from its south side, 2 px a push; it counts the pushes.
+class PushedObject : public Entity, public engine::Pushable {
+public:
+    static EntityParams defaults(EntityParams params) {
+        engine::fillMissing(params.values, "name", std::string(Enums::EntityName::VEGAN_PUSHABLE_OBJECT));
+        engine::fillMissing(params.values, "categories", utils::Value::array({"object"}));
+        engine::fillMissing(params.values, "bodyType", "static");
+        return params;
+    }
+    explicit PushedObject(EntityParams params) : Entity(defaults(std::move(params))) {
+        bodies.physicsBodies = {support::bodyElement(platform::BoxShape{40, 40, 0, 0, 0}, G::HITBOX, false, 1)};
+    }
+    std::optional<std::string> pushDirection() const override { return std::string(Enums::Direction::SOUTH); }
+    double pushBucksPerVegan() const override { return 2; }
+    engine::PushBounds getBounds() const override { return {y - 40, x + 40, y + 40, x - 40}; }
+    bool inFinalPosition() const override { return false; }
+    void push(double, double) override { ++pushes; }
+    int pushes = 0;
+};
+
 inline engine::EntityTypeLookup propsLookup() {
     engine::EntityTypeLookup lookup = herotest::heroLookup();
     for (auto& [name, type] : levels::defaultEntityTypes()) lookup[name] = std::move(type);
+    // The characters' looks are not what these tests look at: they draw as discs.
+    for (std::string_view character : {N::PLAYER_01, N::MOB_01, N::MOB_02, N::MOB_03, N::MOB_04, N::PRESSURE_SWITCH})
+        lookup[std::string(character)].sprite = lookup["walker"].sprite;
+    lookup[std::string(N::VEGAN_PUSHABLE_OBJECT)] = {[](EntityParams p) { return std::make_unique<PushedObject>(std::move(p)); },
+                                                      lookup["walker"].sprite};
     lookup[std::string(Enums::EntityName::PEW_PEW_04)] = {
         [](EntityParams p) { return std::make_unique<entities::Pewpew04Entity>(std::move(p)); },
         [](engine::SpriteParams p) { return std::make_unique<sprites::Pewpew04Sprite>(std::move(p)); }};

@@ -1,10 +1,13 @@
 // The oink on headless physics: what the hero's force cone holds and he can see is pushed away
 // from him, with the hooks called around the push and walkers carried by it for two ticks; the
 // hero shows his oink for three ticks; what was pushed waits out its cooldown; and it sounds.
+// With a pressure switch or the heavy object in the cone it commands the (real) Vegans instead.
 #include <gtest/gtest.h>
 
 #include "game/scripts/entities/props_test_support.h"
 #include "game/scripts/entities/sound_probe.h"
+#include "scripts/entities/mob02_entity.h"
+#include "scripts/entities/pressure_switch_entity.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/levels/projectiles.h"
 #include "scripts/services/sound.h"
@@ -119,6 +122,122 @@ TEST(Oink, EveryOinkSoundsOneOfTheOinks) {
         Projectiles::fire(oink(o.hero));
         EXPECT_EQ(sounds.playsSince(), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using entities::Mob02Entity;
+using entities::PressureSwitchEntity;
+using Enums::OrderType;
+
+engine::Order* orderOf(PropsRun& run, const EntityHandle& vegan) { return run.entity(vegan)->getCurrentOrder(); }
+bool ordered(PropsRun& run, const EntityHandle& vegan, OrderType type) {
+    const engine::Order* order = orderOf(run, vegan);
+    return order && order->type == type;
+}
+
+// The hero at (600, 1100) facing east, a pressure switch 140 px ahead of him in his force cone,
+// and two Vegans following him, out of the cone: one 209 px from the switch, one 304 px.
+struct SwitchCommand {
+    SwitchCommand() {
+        plate = o.run.add(std::string(Enums::EntityName::PRESSURE_SWITCH), 740, 1100);
+        farther = o.run.add(std::string(Enums::EntityName::MOB_02), 450, 1000);
+        nearer = o.run.add(std::string(Enums::EntityName::MOB_02), 800, 1300);
+        o.run.ticks(4);
+    }
+    Oinking o;
+    EntityHandle plate, farther, nearer;
+};
+
+TEST(OinkCommand, TheFreeVeganNearestToASwitchThatIsUpGoesToStandOnIt) {
+    SwitchCommand c;
+    ASSERT_TRUE(ordered(c.o.run, c.nearer, OrderType::FOLLOW));
+    ASSERT_TRUE(ordered(c.o.run, c.farther, OrderType::FOLLOW));
+    Projectiles::fire(oink(c.o.hero));
+    const engine::Order* guard = orderOf(c.o.run, c.nearer);
+    ASSERT_TRUE(guard && guard->type == OrderType::GUARD);
+    EXPECT_EQ(guard->target, c.plate);
+    EXPECT_EQ(guard->distance, 10.0);
+    EXPECT_EQ(guard->autoReturn, false);
+    EXPECT_TRUE(guard->cancelWhenUnreachable);
+    EXPECT_TRUE(ordered(c.o.run, c.farther, OrderType::FOLLOW));
+    EXPECT_FALSE(c.o.run.entity(c.plate)->lastOinked) << "a command pushes nothing";
+    c.o.run.ticks(40);
+    EXPECT_TRUE(c.o.run.entity<PressureSwitchEntity>(c.plate)->isDown()) << "it went and stood on it";
+}
+
+TEST(OinkCommand, AnOinkThatCommandsNobodyPushesAsUsual) {
+    const struct {
+        const char* what;
+        std::function<void(SwitchCommand&)> arrange;
+    } cases[] = {
+        {"the switch is down", [](SwitchCommand& c) { c.o.run.entity(c.plate)->state[PressureSwitchEntity::DOWN] = true; }},
+        {"every Vegan guards a switch already",
+         [](SwitchCommand& c) {
+             for (const EntityHandle& vegan : {c.nearer, c.farther}) {
+                 engine::Order guard;
+                 guard.type = OrderType::GUARD;
+                 guard.x = 300;
+                 guard.y = 1500;
+                 c.o.run.entity(vegan)->setOrder(guard);
+             }
+         }},
+        {"no Vegan is in sight", [](SwitchCommand& c) {
+             for (const EntityHandle& vegan : {c.nearer, c.farther}) World::unregisterEntity(*c.o.run.entity(vegan));
+             c.o.run.ticks(1);
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        SwitchCommand c;
+        const EntityHandle foe = c.o.run.foe(700, 1160);
+        c.o.run.ticks(1);
+        k.arrange(c);
+        std::vector<OrderType> before;
+        for (const EntityHandle& vegan : {c.nearer, c.farther})
+            if (c.o.run.entity(vegan)) before.push_back(orderOf(c.o.run, vegan)->type);
+        Projectiles::fire(oink(c.o.hero));
+        EXPECT_TRUE(c.o.run.foeAt(foe).lastOinked) << "pushed";
+        EXPECT_TRUE(c.o.run.entity(c.plate)->lastOinked) << "the switch too, for all it moves";
+        std::vector<OrderType> after;
+        for (const EntityHandle& vegan : {c.nearer, c.farther})
+            if (c.o.run.entity(vegan)) after.push_back(orderOf(c.o.run, vegan)->type);
+        EXPECT_EQ(after, before);
+    }
+}
+
+// The hero at (600, 1100) facing east, the heavy object 150 px ahead, Vegans following him.
+TEST(OinkCommand, EveryVeganNotPushingYetGoesToPushTheObjectAndTheOinkIsSpentEvenWhenAllPush) {
+    Oinking o;
+    const EntityHandle object = o.run.add(std::string(Enums::EntityName::VEGAN_PUSHABLE_OBJECT), 750, 1100);
+    const std::vector<EntityHandle> vegans{o.run.add(std::string(Enums::EntityName::MOB_02), 450, 1000),
+                                           o.run.add(std::string(Enums::EntityName::MOB_02), 500, 1300)};
+    const EntityHandle beyondSight = o.run.add(std::string(Enums::EntityName::MOB_02), 1300, 1100);  // 700 px off
+    const EntityHandle foe = o.run.foe(700, 1160, {{"categories", {"object"}}});  // nothing a Vegan goes for
+    o.run.ticks(4);
+    engine::Order pushing;
+    pushing.type = OrderType::PUSH;
+    pushing.target = object;
+    o.run.entity(vegans[0])->setOrder(pushing);
+    const engine::Order* kept = orderOf(o.run, vegans[0]);
+    Projectiles::fire(oink(o.hero));
+    for (const EntityHandle& vegan : vegans) {
+        ASSERT_TRUE(ordered(o.run, vegan, OrderType::PUSH));
+        EXPECT_EQ(orderOf(o.run, vegan)->target, object);
+    }
+    EXPECT_EQ(orderOf(o.run, vegans[0]), kept) << "the one already pushing keeps its order";
+    EXPECT_FALSE(ordered(o.run, beyondSight, OrderType::PUSH));
+    EXPECT_FALSE(o.run.foeAt(foe).lastOinked) << "nothing is pushed";
+    o.run.ticks(2);
+    Projectiles::fire(oink(o.hero));
+    for (const EntityHandle& vegan : vegans) {
+        const engine::Order& push = o.run.entity(vegan)->orders.front();
+        EXPECT_EQ(push.type, OrderType::PUSH);
+        EXPECT_EQ(push.target, object);
+    }
+    EXPECT_FALSE(o.run.foeAt(foe).lastOinked) << "all push already, and still nothing is pushed";
 }
 
 }  // namespace
