@@ -3,6 +3,16 @@
 #include <memory>
 #include <utility>
 
+#include "scripts/entities/car_entity.h"
+#include "scripts/entities/piston_entity.h"
+#include "scripts/entities/push_switch_entity.h"
+#include "scripts/entities/vegan_pushable_object_entity.h"
+#include "scripts/enums.h"
+#include "scripts/sprites/car_sprite.h"
+#include "scripts/sprites/piston_sprite.h"
+#include "scripts/sprites/push_switch_sprite.h"
+#include "scripts/sprites/vegan_pushable_object_sprite.h"
+
 namespace levels {
 
 namespace {
@@ -17,7 +27,13 @@ engine::EntityType kind() {
 }  // namespace
 
 engine::EntityTypeLookup defaultEntityTypes() {
+    namespace Names = Enums::EntityName;
     engine::EntityTypeLookup lookup;
+    lookup[std::string(Names::CAR)] = kind<entities::CarEntity, sprites::CarSprite>();
+    lookup[std::string(Names::PISTON)] = kind<entities::PistonEntity, sprites::PistonSprite>();
+    lookup[std::string(Names::PUSH_SWITCH)] = kind<entities::PushSwitchEntity, sprites::PushSwitchSprite>();
+    lookup[std::string(Names::VEGAN_PUSHABLE_OBJECT)] =
+        kind<entities::VeganPushableObjectEntity, sprites::VeganPushableObjectSprite>();
     return lookup;
 }
 
