@@ -2,6 +2,7 @@
 // A World on a text map (see movement_test_support.h) with the level's standard kinds and a test
 // "prop": a round body with a solid or sensor hit box that may walk (`mobile`), may die
 // (`mortal`, with `hps`) and weighs what its `density` says.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +56,18 @@ inline std::vector<std::string> field() {
     return rows;
 }
 
+// The machines' pictures, from the built content, in the test's resource folder.
+inline void copyMachinePictures(const std::filesystem::path& resources) {
+    const std::filesystem::path built = HOGS_TEST_RESOURCE_ROOT;
+    for (const char* folder : {"images/sprites/objects/push_switch", "images/sprites/objects/Piston", "images/sprites/objects/car"}) {
+        std::filesystem::create_directories(resources / folder);
+        std::filesystem::copy(built / folder, resources / folder, std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    }
+}
+
 class MachineRun : public movetest::MovementRun {
 public:
-    MachineRun() : MovementRun(field(), machineKinds()) {}
+    MachineRun() : MovementRun(field(), machineKinds()) { copyMachinePictures(folders.folders.resources()); }
 };
 
 // Counts the firings of an event name (and of the longer names below it) and keeps the entity
