@@ -273,6 +273,11 @@ public:
     bool chargeDestructable = false;
     bool isGrabbable = false;
     bool lockOnable = true;
+    // The hero's shield lets this entity's bodies and shots through, and its blows reach him
+    // behind it (bosses).
+    bool ignoreShield = false;
+    // Whoever shot or threw it, for projectiles: the hit answers the shooter.
+    EntityHandle firingEntity;
     // Written by MOVE orders: the body stops dead when the move arrives.
     bool stopOnMoveComplete = false;
 

@@ -4,12 +4,24 @@
 #include <utility>
 
 #include "scripts/entities/car_entity.h"
+#include "scripts/entities/mob01_entity.h"
+#include "scripts/entities/mob02_entity.h"
+#include "scripts/entities/mob03_entity.h"
+#include "scripts/entities/mob04_entity.h"
 #include "scripts/entities/piston_entity.h"
+#include "scripts/entities/player01_entity.h"
+#include "scripts/entities/pressure_switch_entity.h"
 #include "scripts/entities/push_switch_entity.h"
 #include "scripts/entities/vegan_pushable_object_entity.h"
 #include "scripts/enums.h"
 #include "scripts/sprites/car_sprite.h"
+#include "scripts/sprites/mob01_sprite.h"
+#include "scripts/sprites/mob02_sprite.h"
+#include "scripts/sprites/mob03_sprite.h"
+#include "scripts/sprites/mob04_sprite.h"
 #include "scripts/sprites/piston_sprite.h"
+#include "scripts/sprites/player01_sprite.h"
+#include "scripts/sprites/pressure_switch_sprite.h"
 #include "scripts/sprites/push_switch_sprite.h"
 #include "scripts/sprites/vegan_pushable_object_sprite.h"
 
@@ -27,13 +39,18 @@ engine::EntityType kind() {
 }  // namespace
 
 engine::EntityTypeLookup defaultEntityTypes() {
-    namespace Names = Enums::EntityName;
+    namespace N = Enums::EntityName;
     engine::EntityTypeLookup lookup;
-    lookup[std::string(Names::CAR)] = kind<entities::CarEntity, sprites::CarSprite>();
-    lookup[std::string(Names::PISTON)] = kind<entities::PistonEntity, sprites::PistonSprite>();
-    lookup[std::string(Names::PUSH_SWITCH)] = kind<entities::PushSwitchEntity, sprites::PushSwitchSprite>();
-    lookup[std::string(Names::VEGAN_PUSHABLE_OBJECT)] =
-        kind<entities::VeganPushableObjectEntity, sprites::VeganPushableObjectSprite>();
+    lookup[std::string(N::PLAYER_01)] = kind<entities::Player01Entity, sprites::Player01Sprite>();
+    lookup[std::string(N::MOB_01)] = kind<entities::Mob01Entity, sprites::Mob01Sprite>();
+    lookup[std::string(N::MOB_02)] = kind<entities::Mob02Entity, sprites::Mob02Sprite>();
+    lookup[std::string(N::MOB_03)] = kind<entities::Mob03Entity, sprites::Mob03Sprite>();
+    lookup[std::string(N::MOB_04)] = kind<entities::Mob04Entity, sprites::Mob04Sprite>();
+    lookup[std::string(N::PRESSURE_SWITCH)] = kind<entities::PressureSwitchEntity, sprites::PressureSwitchSprite>();
+    lookup[std::string(N::PUSH_SWITCH)] = kind<entities::PushSwitchEntity, sprites::PushSwitchSprite>();
+    lookup[std::string(N::PISTON)] = kind<entities::PistonEntity, sprites::PistonSprite>();
+    lookup[std::string(N::CAR)] = kind<entities::CarEntity, sprites::CarSprite>();
+    lookup[std::string(N::VEGAN_PUSHABLE_OBJECT)] = kind<entities::VeganPushableObjectEntity, sprites::VeganPushableObjectSprite>();
     return lookup;
 }
 
