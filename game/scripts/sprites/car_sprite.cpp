@@ -33,10 +33,7 @@ std::shared_ptr<components::Animation> wheel(bool west) {
     turning.frames = west ? std::vector<int>{4, 3, 2, 1} : std::vector<int>{1, 2, 3, 4};
     turning.time = CarSprite::WHEEL_TIME;
     p.sequences = std::vector<components::AnimationSequence>{turning};
-    auto animation = components::Animation::create(p);
-    animation->setSequence(std::string("main"));
-    animation->play();
-    return animation;
+    return components::Animation::create(p);
 }
 
 const entities::CarEntity& carOf(const engine::SpriteParams& params) {
@@ -47,7 +44,7 @@ const entities::CarEntity& carOf(const engine::SpriteParams& params) {
 
 }  // namespace
 
-engine::SpriteParams CarSprite::with(engine::SpriteParams params) {
+engine::SpriteParams CarSprite::with(engine::SpriteParams params, const Wheels& wheels) {
     const entities::CarEntity& car = carOf(params);
     params.name = car.name;
     params.autoRotate = false;
@@ -62,12 +59,28 @@ engine::SpriteParams CarSprite::with(engine::SpriteParams params) {
     params.children.push_back({plain, std::nullopt, std::nullopt});
     const WheelPlaces places = wheelPlaces(car.carType);
     const double d = car.direction();
-    params.children.push_back({wheel(car.drivesWest), d * places.front, WHEEL_Y});
-    params.children.push_back({wheel(car.drivesWest), d * places.rear, WHEEL_Y});
+    params.children.push_back({wheels[0], d * places.front, WHEEL_Y});
+    params.children.push_back({wheels[1], d * places.rear, WHEEL_Y});
     return params;
 }
 
-CarSprite::CarSprite(engine::SpriteParams params) : Sprite(with(std::move(params))) {}
+CarSprite::CarSprite(engine::SpriteParams params) : CarSprite(std::move(params), carOf(params).drivesWest) {}
+
+CarSprite::CarSprite(engine::SpriteParams params, bool west)
+    : CarSprite(std::move(params), Wheels{wheel(west), wheel(west)}) {}
+
+CarSprite::CarSprite(engine::SpriteParams params, Wheels wheels) : Sprite(with(std::move(params), wheels)), wheels_(std::move(wheels)) {}
+
+// An animation plays only once it is on the display, which the first full frame is.
+void CarSprite::frame4realz(int frameNbr) {
+    (void)frameNbr;
+    if (wheelsTurning_) return;
+    wheelsTurning_ = true;
+    for (const auto& turning : wheels_) {
+        turning->setSequence(std::string("main"));
+        turning->play();
+    }
+}
 
 void CarSprite::preCollision(platform::PreCollisionEvent& event) {
     const map::MapBodyInfo* info = map::bodyInfo(event.other);
