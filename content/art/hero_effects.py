@@ -77,7 +77,7 @@ def knocked_out_pig(body):
         centre = (hx + d[0] / k * fr + 0.8, d[1] / k * sr, hu + d[2] / k * ur)
         parts += [fg.Blob("body", centre, (1, 6.2, 1.6), P.EYE, rot=(side * 28, 0, roll), outline=False, shade=0, bias=3)
                   for roll in (45, -45)]
-    snout = next(p for p in parts if isinstance(p, fg.Blob) and p.color == P.PIG_DEEP and p.radii == (7, 11.5, 8.5))
+    snout = next(p.parent for p in parts if isinstance(p, fg.Spot) and p.color == P.MOUTH)  # his grin is on it
     parts.append(fg.Spot("body", snout, (0.9, 0.25, -0.6), 3.4, "#f58aa0", squash=1.2, lift=0.6, outline=True))
     return parts
 

@@ -7,11 +7,12 @@ the feet at FEET below its top; the head sits at the same place in every build, 
 picture fits all of them.
 """
 import math
+from dataclasses import replace
 
 from hogs_art import figure as fg
 import palette as P
 
-FEET = 121             # where the ground under a standing person is in the frame
+FEET = 115             # where the ground under a standing person is in the frame
 ORIGIN = (64, FEET)
 
 SKIN = "#f4c49c"
@@ -40,8 +41,9 @@ class Pose:
         self.wave = wave          # None, or the waving hand's swing -1..1 (right arm raised)
 
 
-def walk_pose(frame, frames=4):
-    return Pose(step=frame / frames, walking=True)
+def sheet_pose(frame, frames):
+    """The pose of a frame of a sheet: standing still in a one-frame sheet, else a walking step."""
+    return Pose(step=frame / frames, walking=True) if frames > 1 else Pose()
 
 
 class Person:
@@ -53,7 +55,7 @@ class Person:
         swing = math.sin(pose.step * 2 * math.pi) if pose.walking else 0.0
         lift = abs(swing) * 1.6 if pose.walking else 0.0
         self.up = lift
-        stride = 8.5
+        stride = 7
         self.hip_s = 7 * w
         self.leg_r = 4 + 3.2 * w
         self.legs = []
@@ -139,11 +141,6 @@ def brows(layer, head, spacing=0.36, tilt=0.0, color="#5a3a26"):
             for side in (-1, 1)]
 
 
-def closed_eyes(layer, head, spacing=0.36):
-    """Shut eyes: a thin dark dash each."""
-    return [S(layer, head, (0.84, side * spacing, EYE_UP), 4.2, P.EYE, squash=0.28, lift=0.4) for side in (-1, 1)]
-
-
 def crossed_eyes(layer, person, spacing=0.36):
     """Two little crosses: knocked out cold."""
     hx, _, hu = person.head
@@ -159,17 +156,20 @@ def crossed_eyes(layer, person, spacing=0.36):
     return parts
 
 
-def hair(person, layer, color, long=False):
+def hair(person, layer, color):
     """Tousled hair over the crown and down the back, clear of the face."""
     hx, _, hu = person.head
-    parts = [B(layer, (hx - 4, 0, hu + 8), (16.5, 17.6, 12.5), color),
-             B(layer, (hx + 5, -5, hu + 15), (7.5, 7.5, 4.5), color, rot=(0, -20, 0), bias=1),
-             B(layer, (hx + 4, 6, hu + 16), (7, 7, 4), color, rot=(0, -25, 0), bias=1.2),
-             B(layer, (hx - 9, 0, hu - 1), (10, 16.5, 13.5), color)]
-    if long:
-        parts += [B(layer, (hx - 6, side * 15, hu - 8), (7, 4.5, 12), color) for side in (-1, 1)]
-        parts.append(B(layer, (hx - 12, 0, hu - 12), (6, 13.5, 13), color))
-    return parts
+    return [B(layer, (hx - 4, 0, hu + 8), (16.5, 17.6, 12.5), color),
+            B(layer, (hx + 5, -5, hu + 15), (7.5, 7.5, 4.5), color, rot=(0, -20, 0), bias=1),
+            B(layer, (hx + 4, 6, hu + 16), (7, 7, 4), color, rot=(0, -25, 0), bias=1.2),
+            B(layer, (hx - 9, 0, hu - 1), (10, 16.5, 13.5), color)]
+
+
+def long_hair(person, layer, color):
+    """Hair that falls from under a hat to the shoulders, at the sides and down the back."""
+    hx, _, hu = person.head
+    parts = [B(layer, (hx - 6, side * 15, hu - 6), (7, 4.5, 12), color) for side in (-1, 1)]
+    return parts + [B(layer, (hx - 10, 0, hu - 7), (8, 15, 11), color), B(layer, (hx - 12, 0, hu - 14), (6, 13, 9), color)]
 
 
 def trousers(person, layer, color):
@@ -183,7 +183,7 @@ def shoes(person, layer, color, sole=None):
     parts = []
     for leg in person.legs:
         f, s, u = leg["foot"]
-        shoe = B(layer, (f + 1.5, s, u), (8.5, 5.4 + 0.6 * person.shape.width, 4.6), color)
+        shoe = B(layer, (f + 1.5, s, u), (8, 5.4 + 0.6 * person.shape.width, 4.6), color)
         parts.append(shoe)
         if sole:
             parts.append(S(layer, shoe, (0.9, 0, -0.55), 4.2, sole, squash=0.45, lift=0.2))
@@ -228,16 +228,19 @@ def figure_of(parts):
     return fg.Figure(parts=parts, outline_color=P.OUTLINE, outline_width=2.4)
 
 
-def ground_shadow(person, layer):
-    r = 14 + 8 * person.shape.width
-    return B(layer, (0, 0, -4), (r * 0.8, r, 0.5), "#000000", outline=False, shade=0, bias=-1000, opacity=0.22)
+def ground_shadow(person, layer, at=(0, 0)):
+    """A soft round shadow under the feet (or under the body at `at`), small enough to stay
+    inside the frame."""
+    r = min(14.0, 10 + 3 * person.shape.width)
+    return B(layer, (at[0], at[1], -1), (r, r, 0.5), "#000000", outline=False, shade=0, bias=-1000, opacity=0.22)
 
 
 def origin_inside(parts, facing, margin=3, size=128):
     """Where to stand the parts so the whole drawing keeps inside the frame: the usual place,
     moved only as far as it must be."""
-    fg.render(figure_of(parts), facing, {p.layer for p in parts}, origin=ORIGIN)
-    x0, y0, x1, y1 = fg.last_bounds
+    half = figure_of(parts).outline_width / 2
+    x0, y0, x1, y1 = fg.drawn_box(parts, facing, origin=ORIGIN)
+    x0, y0, x1, y1 = x0 - half, y0 - half, x1 + half, y1 + half
     dx = max(0, margin - x0) or min(0, size - margin - x1)
     dy = max(0, margin - y0) or min(0, size - margin - y1)
     return ORIGIN[0] + dx, ORIGIN[1] + dy
@@ -251,14 +254,41 @@ def render(parts, facing, layers, occluders, defs, origin=ORIGIN):
 HIP = 45          # the height a falling person turns about
 
 
-def fallen(parts, degrees, back, toward=0.0):
-    """The parts tipped over backwards by `degrees` (90: lying on the back), turned about the
-    hips while the hips sink to `back` above the ground and slide back, so the feet stay about
-    where they stood. `toward` turns the fall's direction off straight back (degrees, towards the
-    person's right)."""
-    t = math.radians(degrees)
-    m = fg.matmul(fg.rot_matrix(yaw=toward), fg.matmul(fg.rot_matrix(pitch=-degrees), fg.rot_matrix(yaw=-toward)))
-    slide = 30 * math.sin(t)
+def _height(part):
+    if isinstance(part, fg.Spot):
+        return part.parent.center[2]
+    return part.center[2] if isinstance(part, fg.Blob) else part.base[2]
+
+
+def _squashed(parts, k):
+    """Upright, unturned parts pressed down towards the ground to k of their height."""
+    moved = {id(p): replace(p, center=(p.center[0], p.center[1], p.center[2] * k),
+                            radii=(p.radii[0], p.radii[1], p.radii[2] * k))
+             for p in parts if isinstance(p, fg.Blob)}
+    return [moved[id(p)] if id(p) in moved else replace(p, parent=moved.get(id(p.parent), p.parent)) for p in parts]
+
+
+def fall_slide(degrees, toward):
+    """How far (f, s) the hips of a falling person have slid back, after `degrees` of the fall."""
+    slide = 30 * math.sin(math.radians(degrees))
     a = math.radians(toward)
-    shift = (-slide * math.cos(a), -slide * math.sin(a), HIP * math.cos(t) + back * math.sin(t) - HIP)
-    return fg.turned(parts, m, (0, 0, HIP), shift)
+    return (-slide * math.cos(a), -slide * math.sin(a))
+
+
+def fallen(parts, degrees, back, toward=0.0):
+    """The parts tipped over backwards by `degrees` (90: lying on the back). The knees give
+    first: the legs squash down and follow the body late, the body turns about the sunken hips,
+    which come to rest `back` above the ground a little behind where the feet stood. That also
+    keeps the falling figure short enough for its frame. `toward` turns the fall's direction off
+    straight back (degrees)."""
+    t = math.radians(degrees)
+    k = 1 - 0.4 * math.sin(2 * t)
+    hip = HIP * k
+    shift = fall_slide(degrees, toward) + (hip * math.cos(t) + back * math.sin(t) - hip,)
+    legs = [p for p in parts if _height(p) < HIP - 5]
+    body = fg.turned([p for p in parts if _height(p) >= HIP - 5], fg.rot_matrix(), offset=(0, 0, hip - HIP))
+    out = []
+    for group, angle in ((body, degrees), (_squashed(legs, k), degrees * degrees / 90)):
+        tip = fg.matmul(fg.rot_matrix(yaw=toward), fg.matmul(fg.rot_matrix(pitch=-angle), fg.rot_matrix(yaw=-toward)))
+        out += fg.turned(group, tip, (0, 0, hip), shift)
+    return out

@@ -98,9 +98,9 @@ def shirt_parts(person, stage, layer="shirt"):
 def hat_parts(person, layer="hat"):
     """A knitted beanie with a turned-up brim, neutral for the level's tint."""
     hx, _, hu = person.head
-    dome = fg.Blob(layer, (hx - 1.5, 0, hu + 8), (18.6, 18.6, 13.5), P.TINTABLE)
+    dome = fg.Blob(layer, (hx - 3, 0, hu + 10), (18.2, 18.6, 13), P.TINTABLE)
     return [dome,
-            fg.Column(layer, (hx - 1.5, 0, hu + 4), 19.2, 6, P.TINTABLE_SHADE, lid=False, bias=20),
+            fg.Column(layer, (hx - 3, 0, hu + 7.5), 18.8, 5.5, P.TINTABLE_SHADE, lid=False, bias=20),
             fg.Spot(layer, dome, (0.1, 0, 1), 2.2, P.TINTABLE_SHADE, lift=0.3)]
 
 
@@ -109,21 +109,24 @@ LAYERS = {"body": ({"body", "hair"}, {"shirt"}), "shirt": ({"shirt"}, {"body", "
           "hat": ({"hat"}, {"body", "shirt"})}
 
 
+def standing(stage, pose):
+    """Every part of a standing or walking Vido Enthusiast, beanie included."""
+    person = H.Person(shape(stage), pose)
+    return ([H.ground_shadow(person, "body")] + body_parts(person) + shirt_parts(person, stage) +
+            hat_parts(person))
+
+
 def layer_sheet(name, stage, layer, frames):
     drawn, hiding = LAYERS[layer]
 
     def frame(angle, f, defs):
-        pose = H.walk_pose(f, frames) if frames > 1 else H.Pose()
-        person = H.Person(shape(stage), pose)
-        parts = [H.ground_shadow(person, "body")] + body_parts(person) + shirt_parts(person, stage)
-        if layer == "hat":
-            parts += hat_parts(person)
-        return H.render(parts, angle, drawn, hiding, defs)
+        return H.render(standing(stage, H.sheet_pose(f, frames)), angle, drawn, hiding, defs)
     return Picture(DIR + name, lambda: sheet.direction_sheet(frame, 128, 128, 8, frames), sheet=True)
 
 
 DEAD_FRAMES = 10
 FALL_TOWARD = 15   # they topple back and a little aside
+DEAD_FACING = 90
 
 
 def fall_angle(i):
@@ -134,6 +137,17 @@ def fall_angle(i):
     return 90 * t * t
 
 
+def falling(i):
+    """The parts of the death animation's frame i, and where they stand in the frame."""
+    angle = fall_angle(i)
+    person = H.Person(shape(DEAD_STAGE), H.Pose(spread=min(1.0, angle / 60)))
+    face = knocked_out_face if angle > 45 else hungry_face
+    parts = body_parts(person, face) + shirt_parts(person, DEAD_STAGE)
+    lying = [H.ground_shadow(person, "body", H.fall_slide(angle, FALL_TOWARD))] + \
+        H.fallen(parts, angle, person.torso_r[0], FALL_TOWARD)
+    return lying, H.origin_inside(lying, DEAD_FACING)
+
+
 def dead_sheet(name, layer):
     drawn, hiding = LAYERS[layer]
 
@@ -141,12 +155,8 @@ def dead_sheet(name, layer):
         defs = svg.Defs()
         frames = []
         for i in range(DEAD_FRAMES):
-            angle = fall_angle(i)
-            person = H.Person(shape(DEAD_STAGE), H.Pose(spread=min(1.0, angle / 60)))
-            face = knocked_out_face if angle > 45 else hungry_face
-            parts = body_parts(person, face) + shirt_parts(person, DEAD_STAGE)
-            lying = [H.ground_shadow(person, "body")] + H.fallen(parts, angle, person.torso_r[0], FALL_TOWARD)
-            frames.append(H.render(lying, 90, drawn, hiding, defs, H.origin_inside(lying, 90)))
+            parts, origin = falling(i)
+            frames.append(H.render(parts, DEAD_FACING, drawn, hiding, defs, origin))
         return sheet.Sheet(128, 128, frames, defs=defs)
     return Picture(DIR + name, draw, sheet=True)
 

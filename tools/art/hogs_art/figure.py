@@ -298,6 +298,29 @@ def _draw_column(view, c, defs, ow, oc):
     yield view.depth(mid) + c.bias, text
 
 
+def drawn_box(parts, facing, scale=1.0, origin=(0, 0)):
+    """The exact screen box (x0, y0, x1, y1) of the parts' blobs and columns seen at `facing`,
+    outlines not included (spots lie on their blobs)."""
+    view = _View(facing, scale, origin)
+    xs, ys = [], []
+    for p in parts:
+        if isinstance(p, Blob):
+            cx, cy = view.screen(view.world(p.center))
+            rx, ry, ang = _blob_shape(view, p)
+            a = math.radians(ang)
+            ex, ey = math.hypot(rx * math.cos(a), ry * math.sin(a)), math.hypot(rx * math.sin(a), ry * math.cos(a))
+            xs += [cx - ex, cx + ex]
+            ys += [cy - ey, cy + ey]
+        elif isinstance(p, Column):
+            bw = view.world(p.base)
+            bx, by = view.screen(bw)
+            _, ty = view.screen((bw[0], bw[1], bw[2] + p.height))
+            r = p.radius * scale
+            xs += [bx - r, bx + r]
+            ys += [ty - r * SIN_E, by + r * SIN_E]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
 last_bounds = None  # screen box (x0, y0, x1, y1) of the parts drawn by the latest render
 
 
