@@ -97,14 +97,16 @@ TEST_F(BadGuyTest, WhereAFeedingConvertsDecidesTheEventsAndTheLoot) {
             EXPECT_GT(run.gems, gems);
             EXPECT_FALSE(mob.exists());
         } else {
-            EXPECT_EQ(run.heardNames(), std::vector<std::string>{damageName(mob)});
+            const std::vector<std::string> events{damageName(mob), convertedName(mob)};
+            const engine::EntityHandle handle = mob.handle();
+            EXPECT_EQ(run.heardNames(), std::vector<std::string>{events[0]});
             EXPECT_TRUE(mob.exists());
             run.ticks(4);
-            EXPECT_EQ(mob.exists(), c.frozen);
-            mob.unmotivated = false;
+            EXPECT_EQ(CharacterRun::gone(handle), !c.frozen);
+            if (Entity* frozen = World::resolve(handle)) frozen->unmotivated = false;
             run.ticks(4);
-            EXPECT_FALSE(mob.exists());
-            EXPECT_EQ(run.heardNames(), (std::vector<std::string>{damageName(mob), convertedName(mob)}));
+            EXPECT_TRUE(CharacterRun::gone(handle));
+            EXPECT_EQ(run.heardNames(), events);
             EXPECT_EQ(run.gems, gems);
         }
         run.subscriptions.clear();

@@ -174,6 +174,12 @@ public:
         return s;
     }
 
+    // Unregistered, or already dropped by the World (after which no reference to it may be used).
+    static bool gone(const EntityHandle& handle) {
+        const Entity* e = World::resolve(handle);
+        return !e || !e->exists();
+    }
+
     // Moves the entity's body there at once.
     void place(Entity& entity, double x, double y) {
         auto composite = World::getSprite(entity.worldIndex)->getComposite();

@@ -116,10 +116,12 @@ TEST(VeganAttack, SlowsTheEnemiesItAttacksAndNowAndThenFeedsThem) {
         auto& vegan = own.make<Mob02Entity>("mob-02", 500, 1100, {{"conversionPercentage", c.conversionPercentage}});
         own.listen({"converted.mob-01." + std::to_string(mob.worldIndex)});
         const std::string slow = "mob-02." + std::to_string(vegan.worldIndex);
-        ASSERT_TRUE(own.ticksUntil([&] { return mob.movement()->velocityModifiers.contains(slow) || !mob.exists(); }, 60));
+        const engine::EntityHandle fed = mob.handle();
+        ASSERT_TRUE(own.ticksUntil([&] { return CharacterRun::gone(fed) || mob.movement()->velocityModifiers.contains(slow); }, 60));
         ASSERT_TRUE(vegan.hasOrders());
         EXPECT_EQ(vegan.getCurrentOrder()->type, OrderType::ATTACK);
         if (c.converts) {
+            EXPECT_TRUE(CharacterRun::gone(fed));
             EXPECT_EQ(own.heard.size(), 1u);
             continue;
         }
@@ -165,11 +167,12 @@ TEST_F(Vegan, LeavesOutOfBoredomAndOnlyOneSpeaksInTenSeconds) {
     second.leaveOutOfBoredom();
     EXPECT_EQ(second.speech.text, "");
     EXPECT_EQ(run.heardNames(), (std::vector<std::string>{bored(first), bored(second)}));
+    const engine::EntityHandle firstHandle = first.handle(), secondHandle = second.handle();
     run.ticks(21);
-    EXPECT_FALSE(first.exists());
-    EXPECT_TRUE(second.exists());
+    EXPECT_TRUE(CharacterRun::gone(firstHandle));
+    EXPECT_FALSE(CharacterRun::gone(secondHandle));
     run.ticks(31);  // 50 ticks after its call, on its own tick phase
-    EXPECT_FALSE(second.exists());
+    EXPECT_TRUE(CharacterRun::gone(secondHandle));
     // Ten seconds of real time after the first spoke.
     run.step(90);
     third.leaveOutOfBoredom();

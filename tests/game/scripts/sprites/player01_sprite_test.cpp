@@ -115,9 +115,11 @@ TEST_F(HeroLook, TheShieldsTimersEndWithTheHero) {
     hero->activateShield();
     run.step();
     const std::size_t withHero = timers.activeCount();
+    const engine::EntityHandle handle = hero->handle();
     World::unregisterEntity(*hero);
+    hero = nullptr;
     run.step(4);
-    ASSERT_EQ(World::resolve(hero->handle()), nullptr);
+    ASSERT_EQ(World::resolve(handle), nullptr);
     EXPECT_EQ(timers.activeCount(), withHero - 2);
     run.step(30);
 }
