@@ -3,12 +3,13 @@
 // figures: "figure" (a hit box named "body" of radius 10 at its centre; `category` picks its one
 // category, hero unless told; `second` adds a second hit box, as the hero has two; `life` gives it
 // hit points and `walks` makes it self-propelled) and "dart" (a projectile; the test sets its
-// shooter). Entities are moved by placing their sprites, as physics would carry
+// shooter); "target" is the damage tests' looting target. Entities are moved by placing their sprites, as physics would carry
 // them; the bus events a test names are noted in firing order.
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "game/scripts/engine/damage_test_support.h"
 #include "game/scripts/engine/world_test_support.h"
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/hittable.h"
@@ -71,6 +72,8 @@ inline engine::EntityTypeLookup propLookup() {
     auto dot = [](engine::SpriteParams p) { return std::make_unique<worldtest::Dot>(std::move(p)); };
     lookup["figure"] = {worldtest::named<Figure>("figure"), dot};
     lookup["dart"] = {worldtest::named<Dart>("dart"), dot};
+    // Drops its loot as real gems.
+    lookup["target"] = {worldtest::named<damagetest::Target>("target"), dot};
     // The review map's one destructable tile names the kind "crate".
     lookup["crate"] = lookup.at(std::string(Enums::EntityName::DESTRUCTABLE_TILE));
     return lookup;
