@@ -2,7 +2,7 @@
 // A World on the review test map with the level's real prop and trigger kinds and a few test
 // figures: "figure" (a hit box named "body" of radius 10 at its centre; `category` picks its one
 // category, hero unless told; `second` adds a second hit box, as the hero has two; `life` gives it
-// hit points and `walks` makes it self-propelled) and "dart" (a projectile; the test sets its
+// hit points, `walks` makes it self-propelled and `solid` makes its hit box push what it meets) and "dart" (a projectile; the test sets its
 // shooter); "target" is the damage tests' looting target. Entities are moved by placing their sprites, as physics would carry
 // them; the bus events a test names are noted in firing order.
 #include <filesystem>
@@ -39,7 +39,8 @@ public:
         return params;
     }
     explicit Figure(EntityParams p) : Entity(defaults(std::move(p))) {
-        map::BodyElement body = support::circleBody(10, G::HITBOX, true);
+        const bool solid = params.value("solid", false);
+        map::BodyElement body = support::circleBody(10, G::HITBOX, !solid, solid ? 1 : 0);
         body.name = "body";
         bodies.physicsBodies = {support::circleBody(10, G::WALKING_FOOTPRINT, false, 1), body};
         if (params.value("second", false)) {
