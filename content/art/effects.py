@@ -32,21 +32,21 @@ RETICLE_RED = "#ec3a2a"
 RETICLE_ORANGE = "#ff9a26"
 
 
-def _ease_out(t):
+def ease_out(t):
     return 1 - (1 - t) ** 3
 
 
-def _smooth(t):
+def smooth(t):
     t = min(1.0, max(0.0, t))
     return t * t * (3 - 2 * t)
 
 
-def _span(t, a, b):
+def span(t, a, b):
     """0 before a, 1 after b, linear between."""
     return min(1.0, max(0.0, (t - a) / (b - a)))
 
 
-def _blob(circles, fill, ow, outline=O, shade=None):
+def blob(circles, fill, ow, outline=O, shade=None):
     """Circles merged into one outlined cartoon cloud: every outline first, then every fill, so
     only the outer edge keeps its line. A shade colour rims each lobe low on its right."""
     out = [svg.circle(x, y, r, fill=outline, stroke=outline, stroke_width=ow * 2) for x, y, r in circles]
@@ -66,10 +66,10 @@ def _dust_frame(i):
     at first that spreads into separate puffs around a clearing, drifting up and thinning to
     nothing by the last frame."""
     t = i / (DUST_FRAMES - 1)
-    grow = _ease_out(min(1.0, t / 0.75))
-    cx, cy = 32, 38 - 6 * _ease_out(t)
+    grow = ease_out(min(1.0, t / 0.75))
+    cx, cy = 32, 38 - 6 * ease_out(t)
     rx, ry = 2 + 17 * grow, 1.5 + 11 * grow
-    ow = 1.8 * (1 - 0.4 * _span(t, 0.5, 1))
+    ow = 1.8 * (1 - 0.4 * span(t, 0.5, 1))
     puffs, lobes = [], []
     count = 8
     for k in range(count):
@@ -78,27 +78,27 @@ def _dust_frame(i):
         x = cx + math.cos(a) * rx * wobble
         y = cy + math.sin(a) * ry * wobble - 2.5 * t * (1 + math.sin(k * 1.9))
         front = 0.5 + 0.5 * math.sin(a)            # nearer puffs (lower on screen) are bigger
-        r = (2.5 + 4.5 * _ease_out(min(1.0, t / 0.3)) + 1.2 * t) * (0.8 + 0.3 * front) * wobble
-        r *= 1 - 0.3 * _span(t, 0.7, 1)
+        r = (2.5 + 4.5 * ease_out(min(1.0, t / 0.3)) + 1.2 * t) * (0.8 + 0.3 * front) * wobble
+        r *= 1 - 0.3 * span(t, 0.7, 1)
         side = a + math.pi / 2 * (1 if k % 2 else -1)  # a smaller bump beside each puff
         puffs.append((x, y, r))
         lobes.append((x + math.cos(side) * r * 0.75, y + math.sin(side) * r * 0.5 + r * 0.2, r * 0.62))
     # The first burst: a fat puff at the feet that spreads into the ring.
-    core = 8 * _ease_out(min(1.0, t / 0.06)) * (1 - _span(t, 0.06, 0.3))
+    core = 8 * ease_out(min(1.0, t / 0.06)) * (1 - span(t, 0.06, 0.3))
     if core > 0.5:
         puffs += [(cx, cy, core), (cx - core * 0.75, cy + 1.5, core * 0.7), (cx + core * 0.75, cy + 1.5, core * 0.7)]
     circles = sorted(puffs + lobes, key=lambda p: p[1])
-    body = _blob(circles, DUST, ow, shade=DUST_SHADE)
+    body = blob(circles, DUST, ow, shade=DUST_SHADE)
     body += "".join(svg.circle(x - r * 0.3, y - r * 0.35, r * 0.3, fill=DUST_LIGHT, opacity=0.9) for x, y, r in puffs)
     # Grit kicked out ahead of the ring.
     grit = []
     if t < 0.45:
         for k in range(7):
             a = 2 * math.pi * k / 7 + 0.7
-            d = 5 + 24 * _ease_out(t / 0.45)
+            d = 5 + 24 * ease_out(t / 0.45)
             grit.append(svg.circle(cx + math.cos(a) * d, cy + math.sin(a) * d * 0.6 - 8 * t, 1.4 * (1 - t / 0.45) + 0.3,
                                    fill=DUST_SHADE, stroke=O, stroke_width=0.8))
-    fade = 1 - _smooth(_span(t, 0.35, 1.0))
+    fade = 1 - smooth(span(t, 0.35, 1.0))
     if fade <= 0:
         return ""
     return svg.g("".join(grit) + body, opacity=n(fade))
@@ -130,11 +130,11 @@ def _explosion_parts():
     return lobes, debris
 
 
-def _fire_colours(heat, thin):
+def fire_colours(heat, thin):
     """Outer, middle and inner colours of a lobe cooling from fire (heat 1) to dark smoke
     (heat 0) that pales as it thins out (thin 0 to 1)."""
-    outer = _smooth(_span(heat, 0.45, 1))
-    mid = _smooth(_span(heat, 0.15, 0.75))
+    outer = smooth(span(heat, 0.45, 1))
+    mid = smooth(span(heat, 0.15, 0.75))
     dark, grey = svg.mix(SMOKE_DARK, SMOKE, thin), svg.mix(SMOKE, SMOKE_LIGHT, thin)
     return (svg.mix(dark, FIRE_RED, outer), svg.mix(grey, FIRE_ORANGE, mid), svg.mix(grey, FIRE_YELLOW, heat))
 
@@ -149,19 +149,19 @@ def _explosion_frame(i, parts, defs):
 
     # A shock ring running out along the ground.
     if t < 0.25:
-        s = _ease_out(t / 0.25)
+        s = ease_out(t / 0.25)
         out.append(svg.ellipse(gx, gy + 4, 14 + 44 * s, 6 + 14 * s, fill="none", stroke=FIRE_CORE, stroke_width=n(5 * (1 - s) + 1),
                                opacity=n(1 - s)))
 
     # The fireball.
-    grow = _ease_out(min(1.0, t / 0.2))
-    heat = 1 - _span(t, 0.22, 0.5)
-    loosen = _ease_out(_span(t, 0.32, 1))
+    grow = ease_out(min(1.0, t / 0.2))
+    heat = 1 - span(t, 0.22, 0.5)
+    loosen = ease_out(span(t, 0.32, 1))
     size = (12 + 18 * grow) * (1 - 0.15 * loosen)
     fx, fy = gx, gy - 14 * grow - 12 * loosen
-    fade = 1 - _smooth(_span(t, 0.62, 1.0))
+    fade = 1 - smooth(span(t, 0.62, 1.0))
     if fade > 0 and t > 0.02:
-        outer, mid, inner = _fire_colours(heat, _smooth(_span(t, 0.5, 0.9)))
+        outer, mid, inner = fire_colours(heat, smooth(span(t, 0.5, 0.9)))
         ring, tops = [], []
         for a, d, r, lift in lobes:   # the upper lobes climb fastest and the lower ones thin away
             up = -math.sin(a)
@@ -174,10 +174,10 @@ def _explosion_frame(i, parts, defs):
                     tops.append(ring[-1])
         ring.append((fx, fy - 18 * loosen, size * 0.8 * (1 - 0.3 * loosen)))
         ow = 3.5
-        ball = _blob(ring, outer, ow)
+        ball = blob(ring, outer, ow)
         ball += "".join(svg.circle(x + (fx - x) * 0.2, y + (fy - y) * 0.2, r * 0.76, fill=mid) for x, y, r in ring)
-        core = size * 0.7 * (1 - 0.5 * _span(t, 0.25, 0.5))
-        glow = 1 - _smooth(_span(t, 0.25, 0.48))
+        core = size * 0.7 * (1 - 0.5 * span(t, 0.25, 0.5))
+        glow = 1 - smooth(span(t, 0.25, 0.48))
         if glow > 0:
             ball += svg.circle(fx, fy, core, fill=inner, opacity=n(glow))
             ball += svg.circle(fx - core * 0.2, fy - core * 0.25, core * 0.55, fill=FIRE_CORE, opacity=n(glow))
@@ -188,12 +188,12 @@ def _explosion_frame(i, parts, defs):
 
     # Debris thrown out in arcs, tumbling, burning bits among planks and rocks.
     if 0.03 < t < 0.62:
-        dt = _span(t, 0.03, 0.62)
+        dt = span(t, 0.03, 0.62)
         for a, reach, r, spin, kind in debris:
-            d = 0.3 + 0.7 * reach * _ease_out(dt)      # out to the frame's edges, farther up than across
+            d = 0.3 + 0.7 * reach * ease_out(dt)      # out to the frame's edges, farther up than across
             x = gx + math.cos(a) * d * 54
             y = gy - 14 + math.sin(a) * d * 66 + 26 * dt * dt
-            alpha = 1 - _smooth(_span(dt, 0.55, 1))
+            alpha = 1 - smooth(span(dt, 0.55, 1))
             rot = spin * dt
             if kind == 0:    # a plank
                 shape = svg.rect(-r * 1.6, -r * 0.6, r * 3.2, r * 1.2, rx=r * 0.3, fill=P.WOOD, stroke=O, stroke_width=2.5)
@@ -206,7 +206,7 @@ def _explosion_frame(i, parts, defs):
 
     # Sparks streaking out.
     if t < 0.2:
-        s = _ease_out(t / 0.2)
+        s = ease_out(t / 0.2)
         for k in range(10):
             a = 2 * math.pi * k / 10 + 0.2
             d0, d1 = 16 + 28 * s, 26 + 30 * s
@@ -217,12 +217,12 @@ def _explosion_frame(i, parts, defs):
     # The flash: a white star with a glow, over everything in the first frames.
     if t < 0.1:
         s = t / 0.1
-        r = 28 + 16 * _ease_out(s)
+        r = 28 + 16 * ease_out(s)
         glow = defs.radial([(0, ("#ffffff", 1)), (0.4, (FIRE_CORE, 0.9)), (1, (FIRE_YELLOW, 0))])
         out.append(svg.circle(gx, gy - 14, r * 1.1, fill=glow, opacity=n(1 - s * 0.8)))
         star = svg.star_points(gx, gy - 14, r, r * 0.5, n=8, start=-90 + 12 * i)
         inner = svg.star_points(gx, gy - 14, r * 0.55, r * 0.3, n=8, start=-90 + 12 * i)
-        star_alpha = 1 - _smooth(_span(s, 0.35, 0.75))
+        star_alpha = 1 - smooth(span(s, 0.35, 0.75))
         if star_alpha > 0:
             out.append(svg.g(svg.poly(star, fill=FIRE_YELLOW, stroke=O, stroke_width=3.5, stroke_linejoin="round") +
                              svg.poly(inner, fill="#ffffff"), opacity=n(star_alpha)))
@@ -298,7 +298,7 @@ def night():
     stops = []
     for k in range(13):   # a smoothstep ramp from the clear pool to the night
         u = k / 12
-        stops.append((clear + (dark - clear) * u, (NIGHT, _smooth(u) * 0.9)))
+        stops.append((clear + (dark - clear) * u, (NIGHT, smooth(u) * 0.9)))
     stops = [(0, (NIGHT, 0))] + stops + [(1, (svg.darker(NIGHT, 0.4), 0.95))]
     defs = svg.Defs()
     pool = defs.radial(stops, cx=cx, cy=cy, r=reach, user=True)

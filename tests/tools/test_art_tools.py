@@ -1,4 +1,5 @@
 """Unit tests of the content tools: sheet layout, direction order, level sizes, note parsing."""
+import math
 import os
 import sys
 import tempfile
@@ -70,6 +71,53 @@ class Directions(unittest.TestCase):
         body, defs = figure.render(figure.Figure([a, b]), 0, {"hat"}, {"body"})
         self.assertIn("mask=", body)
         self.assertNotIn("#00ff00", body)
+
+
+class TurningFigures(unittest.TestCase):
+    def test_euler_angles_of_a_rotation_give_the_same_rotation_back(self):
+        for angles in [(0, 0, 0), (30, 0, 0), (0, -90, 0), (25, -62, 135), (-90, 40, -45), (170, 10, 80)]:
+            with self.subTest(angles=angles):
+                m = figure.rot_matrix(*angles)
+                again = figure.rot_matrix(*figure.euler_of(m))
+                for row, row_again in zip(m, again):
+                    for v, w in zip(row, row_again):
+                        self.assertAlmostEqual(v, w, places=9)
+
+    def test_tipping_back_lays_an_upright_figure_on_its_back_and_spots_follow(self):
+        # A head 10 above the pivot on top of a 5 high body: turned back by 90 degrees the head
+        # lies 10 behind the pivot, then the offset lifts everything by 2.
+        head = figure.Blob("l", (0, 0, 15), (1, 1, 3), "#ff0000")
+        eye = figure.Spot("l", head, (1, 0, 0), 0.5, "#000000")
+        column = figure.Column("l", (0, 0, 15), 1, 2, "#00ff00")
+        moved = figure.turned([eye, head, column], figure.rot_matrix(pitch=-90), (0, 0, 5), (0, 0, 2))
+        new_eye, new_head, new_column = moved
+        for got, want in zip(new_head.center, (-10, 0, 7)):
+            self.assertAlmostEqual(got, want)
+        # Its own up axis now points backwards: the tall radius lies along the ground.
+        up = figure.matvec(figure.rot_matrix(*new_head.rot), [0, 0, 1])
+        for got, want in zip(up, (-1, 0, 0)):
+            self.assertAlmostEqual(got, want)
+        self.assertIs(new_eye.parent, new_head)
+        self.assertEqual(head.center, (0, 0, 15))  # the originals are left alone
+        for got, want in zip(new_column.base, (-10, 0, 7)):
+            self.assertAlmostEqual(got, want)
+
+    def test_drawn_box_is_the_exact_extent_of_a_turned_ellipse(self):
+        # A flat disc lying on the ground, long along its forward axis and turned 45 degrees on
+        # screen when facing south-east: its box is that of the rotated ellipse, not of its
+        # control points.
+        disc = figure.Blob("l", (0, 0, 0), (20, 10, 0.001), "#ff0000")
+        x0, y0, x1, y1 = figure.drawn_box([disc], 0)
+        self.assertAlmostEqual(x1 - x0, 40, places=2)
+        self.assertAlmostEqual(y1 - y0, 20 * figure.SIN_E, places=2)
+        x0, y0, x1, y1 = figure.drawn_box([disc], 45)
+        rx, ry = 20, 10 * figure.SIN_E
+        # Seen from above at 45 degrees the disc's axes mix; the box half-width is the root of
+        # the squared projections of both axes onto screen x.
+        half_x = math.sqrt((20 * math.cos(math.radians(45))) ** 2 + (10 * math.sin(math.radians(45))) ** 2)
+        self.assertAlmostEqual((x1 - x0) / 2, half_x, places=2)
+        self.assertLess(x1 - x0, 2 * rx)
+        self.assertGreater(y1 - y0, 2 * ry)
 
 
 class Files(unittest.TestCase):

@@ -54,6 +54,14 @@ std::shared_ptr<Animation> Animation::create(AnimationParams& params) {
     return animation;
 }
 
+std::shared_ptr<Animation> Animation::adopt(std::shared_ptr<platform::Sprite> frames, ComponentParams& params) {
+    require(frames != nullptr, "An adopted animation needs its frames.");
+    auto animation = make<Animation>();
+    animation->display.primaryObject = std::move(frames);
+    initialize(*animation, params);
+    return animation;
+}
+
 void Animation::setSequence(const std::variant<std::string, double>& name) {
     if (isValid()) static_cast<platform::Sprite&>(object()).setSequence(sequenceName(name));
 }

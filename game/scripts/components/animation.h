@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/image_sheet.h"
+#include "platform/display/sprite.h"
 #include "scripts/components/component_api.h"
 
 namespace components {
@@ -39,6 +40,11 @@ class Animation : public ComponentAPI {
 public:
     static std::shared_ptr<Animation> create(AnimationParams& params);
     static std::shared_ptr<Animation> create(AnimationParams&& params) { return create(params); }
+    // Over frames and sequences made elsewhere (a character's direction sheet).
+    static std::shared_ptr<Animation> adopt(std::shared_ptr<platform::Sprite> frames, ComponentParams& params);
+    static std::shared_ptr<Animation> adopt(std::shared_ptr<platform::Sprite> frames, ComponentParams&& params) {
+        return adopt(std::move(frames), params);
+    }
 
     // Each does nothing once the animation has left the display. An unknown name is an
     // std::invalid_argument.

@@ -68,6 +68,7 @@ Entity::Entity(EntityParams p) : params(std::move(p.values)) {
     if (auto found = params.find("friction"); found != params.end() && found->is_number()) bodies.friction = found->get<double>();
     if (auto found = params.find("bodyType"); found != params.end() && found->is_string()) bodies.bodyType = found->get<std::string>();
     ricochetLimit = read(params, "ricochetLimit", -1);
+    ignoreShield = read(params, "ignoreShield", false);
     tickMod = std::max(1, read(params, "tickMod", 2));
     x = read(params, "x", 0.0);
     y = read(params, "y", 0.0);

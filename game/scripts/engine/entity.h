@@ -273,12 +273,15 @@ public:
         auto found = state.find(flag);
         return found != state.end() && found->second;
     }
-    // A projectile's shooter; nothing for anything else.
-    EntityHandle firingEntity;
     // Capabilities other entities look for.
     bool chargeDestructable = false;
     bool isGrabbable = false;
     bool lockOnable = true;
+    // The hero's shield lets this entity's bodies and shots through, and its blows reach him
+    // behind it (bosses).
+    bool ignoreShield = false;
+    // Whoever shot or threw it, for projectiles: the hit answers the shooter.
+    EntityHandle firingEntity;
     // Written by MOVE orders: the body stops dead when the move arrives.
     bool stopOnMoveComplete = false;
 

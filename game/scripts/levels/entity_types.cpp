@@ -7,7 +7,13 @@
 #include "scripts/entities/destructable_tile_entity.h"
 #include "scripts/entities/gem_entity.h"
 #include "scripts/entities/hurtful_object01_entity.h"
+#include "scripts/entities/mob01_entity.h"
+#include "scripts/entities/mob02_entity.h"
+#include "scripts/entities/mob03_entity.h"
+#include "scripts/entities/mob04_entity.h"
 #include "scripts/entities/pickupable_object_entity.h"
+#include "scripts/entities/player01_entity.h"
+#include "scripts/entities/pressure_switch_entity.h"
 #include "scripts/entities/pushable_object_entity.h"
 #include "scripts/entities/spawner_entity.h"
 #include "scripts/entities/swarm_area_entity.h"
@@ -17,7 +23,13 @@
 #include "scripts/sprites/destructable_tile_sprite.h"
 #include "scripts/sprites/gem_sprite.h"
 #include "scripts/sprites/hurtful_object01_sprite.h"
+#include "scripts/sprites/mob01_sprite.h"
+#include "scripts/sprites/mob02_sprite.h"
+#include "scripts/sprites/mob03_sprite.h"
+#include "scripts/sprites/mob04_sprite.h"
 #include "scripts/sprites/pickupable_object_sprite.h"
+#include "scripts/sprites/player01_sprite.h"
+#include "scripts/sprites/pressure_switch_sprite.h"
 #include "scripts/sprites/pushable_object_sprite.h"
 #include "scripts/sprites/swarm_area_sprite.h"
 #include "scripts/sprites/swarm_trigger_sprite.h"
@@ -43,18 +55,22 @@ engine::EntityType withoutSprite() {
 
 engine::EntityTypeLookup defaultEntityTypes() {
     namespace N = Enums::EntityName;
-    using namespace entities;
-    using namespace sprites;
     engine::EntityTypeLookup lookup;
-    lookup[std::string(N::CALLBACK_AREA)] = kind<CallbackAreaEntity, CallbackAreaSprite>();
-    lookup[std::string(N::SPAWNER)] = withoutSprite<SpawnerEntity>();
-    lookup[std::string(N::SWARM_AREA)] = kind<SwarmAreaEntity, SwarmAreaSprite>();
-    lookup[std::string(N::SWARM_TRIGGER)] = kind<SwarmTriggerEntity, SwarmTriggerSprite>();
-    lookup[std::string(N::GEM)] = kind<GemEntity, GemSprite>();
-    lookup[std::string(N::PICKUPABLE_OBJECT)] = kind<PickupableObjectEntity, PickupableObjectSprite>();
-    lookup[std::string(N::PUSHABLE_OBJECT)] = kind<PushableObjectEntity, PushableObjectSprite>();
-    lookup[std::string(N::HURTFUL_OBJECT_01)] = kind<HurtfulObject01Entity, HurtfulObject01Sprite>();
-    lookup[std::string(N::DESTRUCTABLE_TILE)] = kind<DestructableTileEntity, DestructableTileSprite>();
+    lookup[std::string(N::PLAYER_01)] = kind<entities::Player01Entity, sprites::Player01Sprite>();
+    lookup[std::string(N::MOB_01)] = kind<entities::Mob01Entity, sprites::Mob01Sprite>();
+    lookup[std::string(N::MOB_02)] = kind<entities::Mob02Entity, sprites::Mob02Sprite>();
+    lookup[std::string(N::MOB_03)] = kind<entities::Mob03Entity, sprites::Mob03Sprite>();
+    lookup[std::string(N::MOB_04)] = kind<entities::Mob04Entity, sprites::Mob04Sprite>();
+    lookup[std::string(N::PRESSURE_SWITCH)] = kind<entities::PressureSwitchEntity, sprites::PressureSwitchSprite>();
+    lookup[std::string(N::CALLBACK_AREA)] = kind<entities::CallbackAreaEntity, sprites::CallbackAreaSprite>();
+    lookup[std::string(N::SPAWNER)] = withoutSprite<entities::SpawnerEntity>();
+    lookup[std::string(N::SWARM_AREA)] = kind<entities::SwarmAreaEntity, sprites::SwarmAreaSprite>();
+    lookup[std::string(N::SWARM_TRIGGER)] = kind<entities::SwarmTriggerEntity, sprites::SwarmTriggerSprite>();
+    lookup[std::string(N::GEM)] = kind<entities::GemEntity, sprites::GemSprite>();
+    lookup[std::string(N::PICKUPABLE_OBJECT)] = kind<entities::PickupableObjectEntity, sprites::PickupableObjectSprite>();
+    lookup[std::string(N::PUSHABLE_OBJECT)] = kind<entities::PushableObjectEntity, sprites::PushableObjectSprite>();
+    lookup[std::string(N::HURTFUL_OBJECT_01)] = kind<entities::HurtfulObject01Entity, sprites::HurtfulObject01Sprite>();
+    lookup[std::string(N::DESTRUCTABLE_TILE)] = kind<entities::DestructableTileEntity, sprites::DestructableTileSprite>();
     return lookup;
 }
 

@@ -13,7 +13,7 @@ Layers: each part names the layer it belongs to. A layer is drawn with the other
 as occluders only, so an accessory drawn on its own is already hidden where the body covers it.
 """
 import math
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 
 from . import svg
 
@@ -81,6 +81,35 @@ class Column:
     top_color: str = None
     bias: float = 0.0
     lid: bool = True
+
+
+def euler_of(m):
+    """(yaw, pitch, roll) in degrees of a rotation matrix, the inverse of rot_matrix."""
+    pitch = math.degrees(math.asin(max(-1.0, min(1.0, -m[2][0]))))
+    yaw = math.degrees(math.atan2(m[1][0], m[0][0]))
+    roll = math.degrees(math.atan2(m[2][1], m[2][2]))
+    return yaw, pitch, roll
+
+
+def turned(parts, m, pivot=(0, 0, 0), offset=(0, 0, 0)):
+    """Copies of the parts turned as one rigid piece by the rotation m about pivot, then shifted
+    by offset (body space): a figure falling over or lying down. Spots follow their turned blobs;
+    columns only move, for they always stand upright."""
+    def place(p):
+        rel = [p[i] - pivot[i] for i in range(3)]
+        return tuple(pivot[i] + offset[i] + v for i, v in enumerate(matvec(m, rel)))
+
+    moved = {id(b): replace(b, center=place(b.center), rot=euler_of(matmul(m, rot_matrix(*b.rot))))
+             for b in parts if isinstance(b, Blob)}
+    out = []
+    for part in parts:
+        if isinstance(part, Blob):
+            out.append(moved[id(part)])
+        elif isinstance(part, Spot):
+            out.append(replace(part, parent=moved.get(id(part.parent), part.parent)))
+        else:
+            out.append(replace(part, base=place(part.base)))
+    return out
 
 
 @dataclass
@@ -267,6 +296,29 @@ def _draw_column(view, c, defs, ow, oc):
     text = svg.path(side, fill=side_fill, stroke=oc, stroke_width=ow, stroke_linejoin="round") + top
     mid = (bw[0], bw[1], bw[2] + c.height / 2)
     yield view.depth(mid) + c.bias, text
+
+
+def drawn_box(parts, facing, scale=1.0, origin=(0, 0)):
+    """The exact screen box (x0, y0, x1, y1) of the parts' blobs and columns seen at `facing`,
+    outlines not included (spots lie on their blobs)."""
+    view = _View(facing, scale, origin)
+    xs, ys = [], []
+    for p in parts:
+        if isinstance(p, Blob):
+            cx, cy = view.screen(view.world(p.center))
+            rx, ry, ang = _blob_shape(view, p)
+            a = math.radians(ang)
+            ex, ey = math.hypot(rx * math.cos(a), ry * math.sin(a)), math.hypot(rx * math.sin(a), ry * math.cos(a))
+            xs += [cx - ex, cx + ex]
+            ys += [cy - ey, cy + ey]
+        elif isinstance(p, Column):
+            bw = view.world(p.base)
+            bx, by = view.screen(bw)
+            _, ty = view.screen((bw[0], bw[1], bw[2] + p.height))
+            r = p.radius * scale
+            xs += [bx - r, bx + r]
+            ys += [ty - r * SIN_E, by + r * SIN_E]
+    return min(xs), min(ys), max(xs), max(ys)
 
 
 last_bounds = None  # screen box (x0, y0, x1, y1) of the parts drawn by the latest render

@@ -116,5 +116,25 @@ TEST_F(AnimationTest, SheetMadeFromAFileAndItsGrid) {
     EXPECT_EQ(a->getWidth(), 32);
 }
 
+// A direction sheet made by the rotatable sprite maker becomes a component the sprite states can
+// show, play and hide, placed like any other.
+TEST_F(AnimationTest, AdoptedFramesAreShownAndPlayedAsTheirOwn) {
+    auto frames = std::make_shared<platform::Sprite>(
+        grid(4), std::vector<platform::SpriteSequence>{{.name = "90", .start = 1, .count = 2, .time = 200},
+                                                       {.name = "270", .start = 3, .count = 2, .time = 200}});
+    ComponentParams p;
+    p.x = 10;
+    p.visible = false;
+    auto a = Animation::adopt(frames, p);
+    EXPECT_EQ(a->display.primaryObject.get(), frames.get());
+    EXPECT_EQ(a->getX(), 10);
+    EXPECT_FALSE(a->isVisible());
+    a->setSequence("270");
+    a->play();
+    EXPECT_EQ(frames->sequence(), "270");
+    EXPECT_TRUE(frames->isPlaying());
+    EXPECT_EQ(assertionOf([] { Animation::adopt(nullptr, ComponentParams{}); }), "An adopted animation needs its frames.");
+}
+
 }  // namespace
 }  // namespace components
