@@ -154,6 +154,18 @@ class Beast:
             parts.append(S(layer, head, (0.86, side * 0.44, 0.36), 0.7 * size, P.WHITE, lift=0.9))
         return parts
 
+    def crossed_eyes(self, layer, size=1.0):
+        """Two little crosses where the eyes were: out cold."""
+        head = self.head_part
+        parts = []
+        for side in (-1, 1):
+            d = (0.8, side * 0.5, 0.3)
+            n = math.sqrt(sum(v * v for v in d))
+            at = [head.center[i] + d[i] / n * self.build.head[i] for i in range(3)]
+            parts += [B(layer, (at[0] + 0.5, at[1], at[2]), (0.8, 3.6 * size, 1), P.EYE, rot=(side * 30, 0, roll),
+                        outline=False, shade=0, bias=3) for roll in (45, -45)]
+        return parts
+
     def tail(self, layer):
         b, pose = self.build, self.pose
         wag = 12 * math.sin(pose.step * 4 * math.pi) if pose.stride else 0

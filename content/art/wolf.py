@@ -77,14 +77,7 @@ def wolf_parts(pose, back=BACK):
 
 def crossed_out(beast, layer="body"):
     """X eyes and the tongue lolling: knocked out for good."""
-    head = beast.head_part
-    parts = []
-    for side in (-1, 1):
-        d = (0.8, side * 0.5, 0.28)
-        n = math.sqrt(sum(v * v for v in d))
-        at = tuple(head.center[i] + d[i] / n * BUILD.head[i] for i in range(3))
-        parts += [B(layer, (at[0] + 0.5, at[1], at[2]), (0.8, 3.6, 1), P.EYE, rot=(side * 30, 0, roll),
-                    outline=False, shade=0, bias=3) for roll in (45, -45)]
+    parts = beast.crossed_eyes(layer)
     parts.append(S(layer, beast.muzzle_part, (0.5, 0.6, -0.8), 3, TONGUE, squash=1.6, outline=True, lift=0.8))
     return parts
 
