@@ -79,6 +79,15 @@ def hurt(parts, amount=HURT_AMOUNT):
     return _recolour_each(parts, lambda c: c if c == "#000000" else svg.mix(c, HURT, amount))
 
 
+def origin_inside(parts, facing, origin, scale, size, margin=2):
+    """Where to stand the parts so the whole drawing keeps inside a frame of `size`: `origin`,
+    moved only as far as it must be (a figure falling over swings out of its usual place)."""
+    x0, y0, x1, y1 = box(parts, facing, origin, scale)
+    dx = max(0, margin - x0) or min(0, size[0] - margin - x1)
+    dy = max(0, margin - y0) or min(0, size[1] - margin - y1)
+    return origin[0] + dx, origin[1] + dy
+
+
 def fits(parts, facing, origin, scale, size, margin=1):
     """Whether the parts drawn at `facing` keep inside a frame of `size` (w, h)."""
     x0, y0, x1, y1 = box(parts, facing, origin, scale)
