@@ -9,7 +9,6 @@ import math
 from hogs_art import figure as fg
 import beasts as W
 import creatures as C
-import palette as P
 
 FUR = "#7f8ca0"
 FUR_LIGHT = "#d3d8e0"
