@@ -3,19 +3,36 @@
 #include <memory>
 #include <utility>
 
+#include "scripts/entities/callback_area_entity.h"
+#include "scripts/entities/destructable_tile_entity.h"
+#include "scripts/entities/gem_entity.h"
+#include "scripts/entities/hurtful_object01_entity.h"
 #include "scripts/entities/mob01_entity.h"
 #include "scripts/entities/mob02_entity.h"
 #include "scripts/entities/mob03_entity.h"
 #include "scripts/entities/mob04_entity.h"
+#include "scripts/entities/pickupable_object_entity.h"
 #include "scripts/entities/player01_entity.h"
 #include "scripts/entities/pressure_switch_entity.h"
+#include "scripts/entities/pushable_object_entity.h"
+#include "scripts/entities/spawner_entity.h"
+#include "scripts/entities/swarm_area_entity.h"
+#include "scripts/entities/swarm_trigger_entity.h"
 #include "scripts/enums.h"
+#include "scripts/sprites/callback_area_sprite.h"
+#include "scripts/sprites/destructable_tile_sprite.h"
+#include "scripts/sprites/gem_sprite.h"
+#include "scripts/sprites/hurtful_object01_sprite.h"
 #include "scripts/sprites/mob01_sprite.h"
 #include "scripts/sprites/mob02_sprite.h"
 #include "scripts/sprites/mob03_sprite.h"
 #include "scripts/sprites/mob04_sprite.h"
+#include "scripts/sprites/pickupable_object_sprite.h"
 #include "scripts/sprites/player01_sprite.h"
 #include "scripts/sprites/pressure_switch_sprite.h"
+#include "scripts/sprites/pushable_object_sprite.h"
+#include "scripts/sprites/swarm_area_sprite.h"
+#include "scripts/sprites/swarm_trigger_sprite.h"
 
 namespace levels {
 
@@ -26,6 +43,12 @@ template <typename E, typename S>
 engine::EntityType kind() {
     return {[](engine::EntityParams params) { return std::make_unique<E>(std::move(params)); },
             [](engine::SpriteParams params) { return std::make_unique<S>(std::move(params)); }};
+}
+
+// A kind that is never seen: the World builds no sprite for it.
+template <typename E>
+engine::EntityType withoutSprite() {
+    return {[](engine::EntityParams params) { return std::make_unique<E>(std::move(params)); }, nullptr};
 }
 
 }  // namespace
@@ -39,6 +62,15 @@ engine::EntityTypeLookup defaultEntityTypes() {
     lookup[std::string(N::MOB_03)] = kind<entities::Mob03Entity, sprites::Mob03Sprite>();
     lookup[std::string(N::MOB_04)] = kind<entities::Mob04Entity, sprites::Mob04Sprite>();
     lookup[std::string(N::PRESSURE_SWITCH)] = kind<entities::PressureSwitchEntity, sprites::PressureSwitchSprite>();
+    lookup[std::string(N::CALLBACK_AREA)] = kind<entities::CallbackAreaEntity, sprites::CallbackAreaSprite>();
+    lookup[std::string(N::SPAWNER)] = withoutSprite<entities::SpawnerEntity>();
+    lookup[std::string(N::SWARM_AREA)] = kind<entities::SwarmAreaEntity, sprites::SwarmAreaSprite>();
+    lookup[std::string(N::SWARM_TRIGGER)] = kind<entities::SwarmTriggerEntity, sprites::SwarmTriggerSprite>();
+    lookup[std::string(N::GEM)] = kind<entities::GemEntity, sprites::GemSprite>();
+    lookup[std::string(N::PICKUPABLE_OBJECT)] = kind<entities::PickupableObjectEntity, sprites::PickupableObjectSprite>();
+    lookup[std::string(N::PUSHABLE_OBJECT)] = kind<entities::PushableObjectEntity, sprites::PushableObjectSprite>();
+    lookup[std::string(N::HURTFUL_OBJECT_01)] = kind<entities::HurtfulObject01Entity, sprites::HurtfulObject01Sprite>();
+    lookup[std::string(N::DESTRUCTABLE_TILE)] = kind<entities::DestructableTileEntity, sprites::DestructableTileSprite>();
     return lookup;
 }
 
