@@ -68,6 +68,9 @@ struct InitialAction {
 struct EntityParams {
     utils::Value values = utils::Value::object();
     std::vector<InitialAction> actions;
+    // Only for the entities the map makes of its destructable tiles: what the tile hands back
+    // to the map when it is destroyed.
+    std::shared_ptr<map::DestructableTileProperties> tileProperties;
 };
 
 // The handle of a scheduled action. `expiration` is the tick at which it is due; it runs at the
@@ -190,7 +193,8 @@ public:
     // The order stack; the last element is the top. setOrder of a MOVE throws std::logic_error
     // for an entity without movement.
     void setOrder(Order order);
-    void appendOrder(Order order);
+    // A spawner keeps the orders it is given for the entities it makes.
+    virtual void appendOrder(Order order);
     void prependOrder(Order order);
     std::optional<Order> cancelCurrentOrder();
     void cancelAllOrders();

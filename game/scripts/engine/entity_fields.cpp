@@ -12,7 +12,14 @@ std::optional<T> field(const utils::Value& record, const char* key) {
     if (!record.is_object()) return std::nullopt;
     auto found = record.find(key);
     if (found == record.end() || found->is_null()) return std::nullopt;
-    const bool fits = std::is_same_v<T, bool> ? found->is_boolean() : found->is_number();
+    bool fits = false;
+    if constexpr (std::is_same_v<T, bool>) {
+        fits = found->is_boolean();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        fits = found->is_string();
+    } else {
+        fits = found->is_number();
+    }
     if (!fits)
         throw std::invalid_argument(std::string("The entity parameter [") + key + "] cannot be " + utils::valueText(*found) + ".");
     return found->get<T>();
@@ -28,8 +35,10 @@ std::optional<T> entityField(const Entity& entity, const char* key) {
 
 std::optional<double> numberIn(const utils::Value& record, const char* key) { return field<double>(record, key); }
 std::optional<bool> booleanIn(const utils::Value& record, const char* key) { return field<bool>(record, key); }
+std::optional<std::string> textIn(const utils::Value& record, const char* key) { return field<std::string>(record, key); }
 std::optional<double> numberField(const Entity& entity, const char* key) { return entityField<double>(entity, key); }
 std::optional<bool> booleanField(const Entity& entity, const char* key) { return entityField<bool>(entity, key); }
+std::optional<std::string> textField(const Entity& entity, const char* key) { return entityField<std::string>(entity, key); }
 
 utils::Value handleValue(const EntityHandle& handle) {
     return {{"worldIndex", handle.worldIndex}, {"generation", handle.generation}};

@@ -29,6 +29,7 @@ void requireKind(const State& s, std::string_view kind, const char* constant) {
 EntityParams paramsOf(const map::MapObject& object) {
     EntityParams params;
     params.values = object.entityParams;
+    params.tileProperties = object.tileProperties;
     return params;
 }
 

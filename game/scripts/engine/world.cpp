@@ -221,6 +221,12 @@ double getWorldTime() {
 int getCurrentTick() { return state().tickNbr; }
 int getCurrentFrame() { return state().frameNbr; }
 
+bool hasEntityType(const std::string& entityName) {
+    const State& s = state();
+    auto type = s.entityTypeLookup.find(entityName);
+    return type != s.entityTypeLookup.end() && type->second.entity;
+}
+
 std::unique_ptr<Entity> constructEntity(const std::string& entityName, EntityParams params) {
     State& s = state();
     auto type = s.entityTypeLookup.find(entityName);

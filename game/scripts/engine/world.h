@@ -68,6 +68,8 @@ double getWorldTime();
 int getCurrentTick();
 int getCurrentFrame();
 
+// Whether the lookup of the running World builds entities of that name.
+bool hasEntityType(const std::string& entityName);
 // A new, unregistered entity; the map-level properties of the kind win over `params`.
 std::unique_ptr<Entity> constructEntity(const std::string& entityName, EntityParams params = {});
 // Takes the entity over, gives it its world index and, when its kind has one, builds its sprite

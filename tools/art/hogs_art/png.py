@@ -13,6 +13,18 @@ def size(path):
 
 def read_alpha(path):
     """(width, height, rows of alpha values) of an 8-bit RGBA PNG, as rsvg-convert writes them."""
+    width, height, rows = _read_lines(path)
+    return width, height, [line[3::4] for line in rows]
+
+
+def read_rgba(path):
+    """(width, height, rows of (r, g, b, a) pixels) of an 8-bit RGBA PNG."""
+    width, height, rows = _read_lines(path)
+    return width, height, [[tuple(line[i:i + 4]) for i in range(0, len(line), 4)] for line in rows]
+
+
+def _read_lines(path):
+    """(width, height, unfiltered rows of bytes) of an 8-bit RGBA PNG."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -46,7 +58,7 @@ def read_alpha(path):
             elif kind == 4:
                 pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line[3::4])
+        rows.append(line)
         prev = line
     return width, height, rows
 

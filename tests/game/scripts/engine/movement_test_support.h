@@ -128,7 +128,8 @@ inline platform::Json textMap(const std::vector<std::string>& rows) {
 
 class MovementRun {
 public:
-    explicit MovementRun(const std::vector<std::string>& rows) {
+    // The map of `rows` and the movement test kinds, with `kinds` added (or put in their place).
+    explicit MovementRun(const std::vector<std::string>& rows, const engine::EntityTypeLookup& kinds = {}) {
         folders.write("maps/moves.json", textMap(rows));
         params = folders.params("moves.json");
         params.collisionFilters = filters.lookup();
@@ -137,6 +138,7 @@ public:
         engine::WorldParams p;
         p.tileMap = tileMap.get();
         p.entityTypes = movementLookup();
+        for (const auto& [name, kind] : kinds) p.entityTypes[name] = kind;
         engine::World::init(std::move(p));
     }
     ~MovementRun() { engine::World::destroy(); }

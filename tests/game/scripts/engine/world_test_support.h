@@ -143,11 +143,13 @@ public:
     }
     ~WorldRun() { engine::World::destroy(); }
 
-    void init(std::uint32_t seed = 7) {
+    // The test kinds, with `kinds` added (or put in their place).
+    void init(std::uint32_t seed = 7, const engine::EntityTypeLookup& kinds = {}) {
         utils::sharedRandom().seed(seed);
         engine::WorldParams p;
         p.tileMap = tileMap.get();
         p.entityTypes = testLookup();
+        for (const auto& [name, kind] : kinds) p.entityTypes[name] = kind;
         engine::World::init(std::move(p));
     }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/props_test_support.h"
+#include "game/scripts/entities/projectile_test_support.h"
 #include "game/scripts/entities/sound_probe.h"
 #include "scripts/enums.h"
 #include "scripts/services/sound.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace propstest;
+using namespace projectiletest;
 using entities::DoorEntity;
 using services::SoundService;
 using utils::Value;

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/props_test_support.h"
+#include "game/scripts/entities/projectile_test_support.h"
 #include "scripts/components/animation.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/enums.h"
 
 namespace {
 
-using namespace propstest;
+using namespace projectiletest;
 using services::StatsService;
 const std::string MINE(Enums::EntityName::MINE_01);
 

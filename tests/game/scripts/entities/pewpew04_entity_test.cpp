@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/props_test_support.h"
+#include "game/scripts/entities/projectile_test_support.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/enums.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace propstest;
+using namespace projectiletest;
 using entities::Pewpew04Entity;
 namespace N = Enums::EntityName;
 constexpr double LANE_Y = 1100;

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/props_test_support.h"
+#include "game/scripts/entities/projectile_test_support.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/enums.h"
 
 namespace {
 
-using namespace propstest;
+using namespace projectiletest;
 using entities::PewPew05Entity;
 using services::StatsService;
 constexpr double LANE_Y = 1100;

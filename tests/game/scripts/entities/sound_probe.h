@@ -15,7 +15,7 @@
 #include "platform/files/files.h"
 #include "scripts/services/sound.h"
 
-namespace propstest {
+namespace projectiletest {
 
 class SoundProbe {
 public:
@@ -65,4 +65,4 @@ private:
     int last_ = 0;
 };
 
-}  // namespace propstest
+}  // namespace projectiletest

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "game/scripts/controls/controller_fixture.h"
-#include "game/scripts/entities/props_test_support.h"
+#include "game/scripts/entities/projectile_test_support.h"
 #include "platform/input/runtime_input.h"
 #include "scripts/components/absolute_layout.h"
 #include "scripts/components/circle.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace propstest;
+using namespace projectiletest;
 namespace Projectiles = levels::Projectiles;
 constexpr double FRAME_MS = 1000.0 / 30.0;
 // The map lies on the screen as it is: map units are screen units. The hero stands near the top.

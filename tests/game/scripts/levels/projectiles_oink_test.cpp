@@ -4,7 +4,7 @@
 // With a pressure switch or the heavy object in the cone it commands the (real) Vegans instead.
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/props_test_support.h"
+#include "game/scripts/entities/projectile_test_support.h"
 #include "game/scripts/entities/sound_probe.h"
 #include "scripts/entities/mob02_entity.h"
 #include "scripts/entities/pressure_switch_entity.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace propstest;
+using namespace projectiletest;
 namespace Projectiles = levels::Projectiles;
 using services::SoundService;
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "game/scripts/entities/props_test_support.h"
+#include "game/scripts/entities/projectile_test_support.h"
 #include "game/scripts/entities/sound_probe.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/lock_on.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace propstest;
+using namespace projectiletest;
 namespace Projectiles = levels::Projectiles;
 using services::SoundService;
 using services::StatsService;

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/props_test_support.h"
+#include "game/scripts/entities/projectile_test_support.h"
 #include "platform/display/sprite.h"
 #include "scripts/entities/door_entity.h"
 
 namespace {
 
-using namespace propstest;
+using namespace projectiletest;
 using sprites::DoorSprite;
 using utils::Value;
 

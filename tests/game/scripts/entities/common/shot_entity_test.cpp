@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-#include "game/scripts/entities/props_test_support.h"
+#include "game/scripts/entities/projectile_test_support.h"
 #include "scripts/enums.h"
 
 namespace {
 
-using namespace propstest;
+using namespace projectiletest;
 namespace N = Enums::EntityName;
 using services::StatsService;
 

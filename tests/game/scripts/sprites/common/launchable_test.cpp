@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/props_test_support.h"
+#include "game/scripts/entities/projectile_test_support.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/enums.h"
 #include "scripts/utils/event_bus.h"
 
 namespace {
 
-using namespace propstest;
+using namespace projectiletest;
 using sprites::Launchable;
 const std::string HAM(Enums::EntityName::LAUNCHABLE_01);
 
