@@ -59,8 +59,9 @@ bool isOneOf(const std::string& subtype, std::initializer_list<std::string_view>
 struct Rect {
     double left, top, width, height;
 };
-constexpr Rect WHOLE_TILE{-32, -32, 64, 64};
-constexpr Rect TOP_HALF{-32, -32, 64, 32};
+constexpr double HALF = DoorEntity::HALF_TILE_SIZE;
+constexpr Rect WHOLE_TILE{-HALF, -HALF, DoorEntity::TILE_SIZE, DoorEntity::TILE_SIZE};
+constexpr Rect TOP_HALF{-HALF, -HALF, DoorEntity::TILE_SIZE, HALF};
 
 std::optional<Rect> blockOf(const std::string& type, const std::string& subtype) {
     if (type == D::GATE) return WHOLE_TILE;
@@ -73,9 +74,9 @@ std::optional<Rect> blockOf(const std::string& type, const std::string& subtype)
         return std::nullopt;
     }
     if (type == D::SLIDING_COUNTER) {
-        if (subtype == "nw") return Rect{0, 0, 32, 32};
-        if (isOneOf(subtype, {"inw", "ine"})) return Rect{-32, 0, 64, 32};
-        if (subtype == "ne") return Rect{-32, 0, 32, 32};
+        if (subtype == "nw") return Rect{0, 0, HALF, HALF};
+        if (isOneOf(subtype, {"inw", "ine"})) return Rect{-HALF, 0, DoorEntity::TILE_SIZE, HALF};
+        if (subtype == "ne") return Rect{-HALF, 0, HALF, HALF};
     }
     return std::nullopt;
 }
@@ -85,15 +86,15 @@ platform::PolygonShape square(double left, double top, double right, double bott
 }
 
 std::optional<platform::PolygonShape> shapeOf(const std::string& type, const std::string& subtype) {
-    const platform::PolygonShape topHalf = square(-32, -32, 32, 0);
+    const platform::PolygonShape topHalf = square(-HALF, -HALF, HALF, 0);
     if (type == D::GATE) return topHalf;
     if (type == D::INDOOR && isOneOf(subtype, {"sw", "se", "s"})) return topHalf;
     if ((type == D::METAL_GATE || type == D::WOOD_GATE) && isOneOf(subtype, {"sw", "s", "se"})) return topHalf;
     if (type == D::SLIDING_GLASS && isOneOf(subtype, {"sw", "se"})) return topHalf;
     if (type == D::SLIDING_COUNTER) {
-        if (subtype == "sw") return square(0, -32, 32, 0);
+        if (subtype == "sw") return square(0, -HALF, HALF, 0);
         if (isOneOf(subtype, {"isw", "ise"})) return topHalf;
-        if (subtype == "se") return square(-32, -32, 0, 0);
+        if (subtype == "se") return square(-HALF, -HALF, 0, 0);
     }
     return std::nullopt;
 }

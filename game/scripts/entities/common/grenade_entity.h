@@ -27,8 +27,6 @@ public:
     // kills), and the end of the grenade.
     void triggerEffect();
 
-    const GrenadeKind& kind() const { return kind_; }
-
     double damage = 0;
     double effectRadius = 0;
 

@@ -49,7 +49,6 @@ public:
 
     void tick4realz(int tickNbr) override;
 
-    const ShotKind& kind() const { return kind_; }
     // The shooter (`firingEntity`), or null once it is gone.
     engine::Entity* firer() const;
     // The firer's name and world index, else the shot's own: who an effect of the shot is from.
