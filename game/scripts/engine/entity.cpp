@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "scripts/engine/damageable.h"
+#include "scripts/engine/entity_fields.h"
 #include "scripts/engine/orders.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
@@ -69,6 +70,7 @@ Entity::Entity(EntityParams p) : params(std::move(p.values)) {
     if (auto found = params.find("bodyType"); found != params.end() && found->is_string()) bodies.bodyType = found->get<std::string>();
     ricochetLimit = read(params, "ricochetLimit", -1);
     ignoreShield = read(params, "ignoreShield", false);
+    firingEntity = handleIn(params, "firingEntity");
     tickMod = std::max(1, read(params, "tickMod", 2));
     x = read(params, "x", 0.0);
     y = read(params, "y", 0.0);

@@ -171,6 +171,16 @@ public:
     virtual void switchDown() {}
     virtual void switchTriggered() {}
     virtual void switchReset() {}
+    // Called on every entity the hero's oink pushes, with the unit vector of the push: before the
+    // force is queued, and after the push is done.
+    virtual void beforeOinked(double vX, double vY) {
+        (void)vX;
+        (void)vY;
+    }
+    virtual void afterOinked(double vX, double vY) {
+        (void)vX;
+        (void)vY;
+    }
 
     // One tick at the entity's slot.
     void tick(int tickNbr);
@@ -277,10 +287,19 @@ public:
     bool chargeDestructable = false;
     bool isGrabbable = false;
     bool lockOnable = true;
+    // False: the oink never pushes it (bosses that must stand their ground).
+    bool oinkable = true;
+    // True: ice shots neither tint nor slow it.
+    bool immuneToFreeze = false;
+    // What the projectile launcher notes: on a firer, the platform clock when its last single
+    // shot left; on whatever the oink pushed, the World tick of that push.
+    std::optional<double> lastProjectileFired;
+    std::optional<int> lastOinked;
     // The hero's shield lets this entity's bodies and shots through, and its blows reach him
     // behind it (bosses).
     bool ignoreShield = false;
-    // Whoever shot or threw it, for projectiles: the hit answers the shooter.
+    // Whoever shot, threw or laid it, for projectiles: the hit answers the shooter. Read from the
+    // parameter `firingEntity` (see entity_fields.h) when the builder gives it there.
     EntityHandle firingEntity;
     // Written by MOVE orders: the body stops dead when the move arrives.
     bool stopOnMoveComplete = false;

@@ -40,4 +40,19 @@ std::optional<double> numberField(const Entity& entity, const char* key) { retur
 std::optional<bool> booleanField(const Entity& entity, const char* key) { return entityField<bool>(entity, key); }
 std::optional<std::string> textField(const Entity& entity, const char* key) { return entityField<std::string>(entity, key); }
 
+utils::Value handleValue(const EntityHandle& handle) {
+    return {{"worldIndex", handle.worldIndex}, {"generation", handle.generation}};
+}
+
+EntityHandle handleIn(const utils::Value& record, const char* key) {
+    if (!record.is_object()) return {};
+    auto found = record.find(key);
+    if (found == record.end() || found->is_null()) return {};
+    const auto index = found->is_object() ? found->find("worldIndex") : found->end();
+    const auto generation = found->is_object() ? found->find("generation") : found->end();
+    if (index == found->end() || generation == found->end() || !index->is_number_integer() || !generation->is_number_integer())
+        throw std::invalid_argument(std::string("The entity parameter [") + key + "] cannot be " + utils::valueText(*found) + ".");
+    return {index->get<int>(), generation->get<std::uint32_t>()};
+}
+
 }  // namespace engine

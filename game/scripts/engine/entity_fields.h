@@ -18,4 +18,10 @@ std::optional<double> numberIn(const utils::Value& record, const char* key);
 std::optional<bool> booleanIn(const utils::Value& record, const char* key);
 std::optional<std::string> textIn(const utils::Value& record, const char* key);
 
+// An entity named in a parameter record (a shot's `firingEntity`): its handle written as
+// {"worldIndex": n, "generation": g}. Read back, an absent key gives the empty handle; another
+// kind of value is an std::invalid_argument naming the field.
+utils::Value handleValue(const EntityHandle& handle);
+EntityHandle handleIn(const utils::Value& record, const char* key);
+
 }  // namespace engine

@@ -112,6 +112,8 @@ public:
     std::optional<double> getHitBoxRadius() const override;
     void collision(const platform::ContactEvent& event, const std::optional<std::string>& rotatable) override;
     bool bypassSort() const override { return bypassSort_; }
+    // A sprite whose look changes whether it stands among the others (an open gate lies flat).
+    void setBypassSort(bool bypass) { bypassSort_ = bypass; }
     bool hasCategory(const std::string& category) const override;
 
     Entity& entity() const { return entity_; }

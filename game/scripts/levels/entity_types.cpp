@@ -6,12 +6,21 @@
 #include "scripts/entities/callback_area_entity.h"
 #include "scripts/entities/car_entity.h"
 #include "scripts/entities/destructable_tile_entity.h"
+#include "scripts/entities/door_entity.h"
 #include "scripts/entities/gem_entity.h"
 #include "scripts/entities/hurtful_object01_entity.h"
+#include "scripts/entities/launchable01_entity.h"
+#include "scripts/entities/launchable02_entity.h"
+#include "scripts/entities/mine01_entity.h"
 #include "scripts/entities/mob01_entity.h"
 #include "scripts/entities/mob02_entity.h"
 #include "scripts/entities/mob03_entity.h"
 #include "scripts/entities/mob04_entity.h"
+#include "scripts/entities/pewpew01_entity.h"
+#include "scripts/entities/pewpew02_entity.h"
+#include "scripts/entities/pewpew03_entity.h"
+#include "scripts/entities/pewpew05_entity.h"
+#include "scripts/entities/pewpew06_entity.h"
 #include "scripts/entities/pickupable_object_entity.h"
 #include "scripts/entities/piston_entity.h"
 #include "scripts/entities/player01_entity.h"
@@ -26,12 +35,21 @@
 #include "scripts/sprites/callback_area_sprite.h"
 #include "scripts/sprites/car_sprite.h"
 #include "scripts/sprites/destructable_tile_sprite.h"
+#include "scripts/sprites/door_sprite.h"
 #include "scripts/sprites/gem_sprite.h"
 #include "scripts/sprites/hurtful_object01_sprite.h"
+#include "scripts/sprites/launchable01_sprite.h"
+#include "scripts/sprites/launchable02_sprite.h"
+#include "scripts/sprites/mine01_sprite.h"
 #include "scripts/sprites/mob01_sprite.h"
 #include "scripts/sprites/mob02_sprite.h"
 #include "scripts/sprites/mob03_sprite.h"
 #include "scripts/sprites/mob04_sprite.h"
+#include "scripts/sprites/pewpew01_sprite.h"
+#include "scripts/sprites/pewpew02_sprite.h"
+#include "scripts/sprites/pewpew03_sprite.h"
+#include "scripts/sprites/pewpew05_sprite.h"
+#include "scripts/sprites/pewpew06_sprite.h"
 #include "scripts/sprites/pickupable_object_sprite.h"
 #include "scripts/sprites/piston_sprite.h"
 #include "scripts/sprites/player01_sprite.h"
@@ -83,6 +101,15 @@ engine::EntityTypeLookup defaultEntityTypes() {
     lookup[std::string(N::PUSHABLE_OBJECT)] = kind<entities::PushableObjectEntity, sprites::PushableObjectSprite>();
     lookup[std::string(N::HURTFUL_OBJECT_01)] = kind<entities::HurtfulObject01Entity, sprites::HurtfulObject01Sprite>();
     lookup[std::string(N::DESTRUCTABLE_TILE)] = kind<entities::DestructableTileEntity, sprites::DestructableTileSprite>();
+    lookup[std::string(N::PEW_PEW_01)] = kind<entities::PewPew01Entity, sprites::PewPew01Sprite>();
+    lookup[std::string(N::PEW_PEW_02)] = kind<entities::PewPew02Entity, sprites::PewPew02Sprite>();
+    lookup[std::string(N::PEW_PEW_03)] = kind<entities::PewPew03Entity, sprites::PewPew03Sprite>();
+    lookup[std::string(N::PEW_PEW_05)] = kind<entities::PewPew05Entity, sprites::PewPew05Sprite>();
+    lookup[std::string(N::PEW_PEW_06)] = kind<entities::PewPew06Entity, sprites::PewPew06Sprite>();
+    lookup[std::string(N::LAUNCHABLE_01)] = kind<entities::Launchable01Entity, sprites::Launchable01Sprite>();
+    lookup[std::string(N::LAUNCHABLE_02)] = kind<entities::Launchable02Entity, sprites::Launchable02Sprite>();
+    lookup[std::string(N::MINE_01)] = kind<entities::Mine01Entity, sprites::Mine01Sprite>();
+    lookup[std::string(N::DOOR)] = kind<entities::DoorEntity, sprites::DoorSprite>();
     return lookup;
 }
 
