@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "scripts/ai/bad_guy.h"
+#include "scripts/engine/entity_fields.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/enums.h"
@@ -45,11 +46,12 @@ void ForkThrowerEntity::fire(double angleInDegrees) {
     const double angle = angleInDegrees + scatter();
     const utils::Geometry::Point direction = utils::Geometry::coordinatesFromDegrees(angle);
     engine::EntityParams shot;
-    shot.values = {{"angle", angle}, {"x", x + THROW_DISTANCE * direction.x}, {"y", y + THROW_DISTANCE * direction.y}};
+    shot.values = {{"angle", angle},
+                   {"firingEntity", engine::handleValue(handle())},
+                   {"x", x + THROW_DISTANCE * direction.x},
+                   {"y", y + THROW_DISTANCE * direction.y}};
     if (const std::optional<double> velocity = forkVelocity()) shot.values["velocity"] = *velocity;
-    std::unique_ptr<engine::Entity> fork = World::constructEntity(std::string(Enums::EntityName::PEW_PEW_03), std::move(shot));
-    fork->firingEntity = handle();
-    pewPewEntity = World::registerEntity(std::move(fork));
+    pewPewEntity = World::registerEntity(World::constructEntity(std::string(Enums::EntityName::PEW_PEW_03), std::move(shot)));
     if (auto* sound = services::SoundService::current()) sound->play(services::SoundService::FORK_THROW);
     if (engine::Entity* thrown = World::resolve(pewPewEntity))
         if (engine::SelfPropelled* flight = thrown->movement()) flight->startMoving(direction.x, direction.y);

@@ -65,17 +65,18 @@ struct TouchCase {
 class GemTouches : public Gems, public testing::WithParamInterface<TouchCase> {};
 
 TEST_P(GemTouches, OnlyAHeroHitBoxInsideTheCircleCollectsIt) {
-    GemEntity& g = gem(10);
-    Entity& someone = world.add("figure", 600 + GetParam().distance, 600, {{"category", GetParam().category}});
+    const engine::EntityHandle g = gem(10).handle();
+    const engine::EntityHandle someone = world.add("figure", 600 + GetParam().distance, 600, {{"category", GetParam().category}}).handle();
     world.ticks(3);
     ASSERT_EQ(world.heard.size(), GetParam().collected ? 1u : 0u);
+    const Entity* left = World::resolve(g);  // a collected gem may be dropped already
     if (!GetParam().collected) {
-        EXPECT_TRUE(g.exists());
+        EXPECT_TRUE(left && left->exists());
         return;
     }
-    EXPECT_EQ(world.heard[0].entity, someone.handle());
-    EXPECT_EQ(world.heard[0].source, g.handle());
-    EXPECT_FALSE(g.exists());
+    EXPECT_EQ(world.heard[0].entity, someone);
+    EXPECT_EQ(world.heard[0].source, g);
+    EXPECT_TRUE(!left || !left->exists());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GemTouches,

@@ -52,8 +52,10 @@ TEST_F(SwarmAreasAndTriggers, TheAreaHidesAllButEveryFourthAndLeavesAfterItsLife
     start();
     world.ticks(2);
     EXPECT_EQ(hidden(), (std::vector<bool>{false, true, true, true, false, true, true, true, false}));
+    const EntityHandle area = gatherer->handle();
     world.ticks(3);
-    EXPECT_FALSE(gatherer->exists());
+    const Entity* left = World::resolve(area);  // the World may have dropped it already
+    EXPECT_TRUE(!left || !left->exists());
 }
 
 struct HideCase {
