@@ -1,5 +1,7 @@
 #include "scripts/sprites/pewpew04_sprite.h"
 
+#include <stdexcept>
+
 #include "scripts/engine/world.h"
 #include "scripts/entities/pewpew04_entity.h"
 
@@ -45,7 +47,9 @@ Pewpew04Sprite::Pewpew04Sprite(engine::SpriteParams params) : Pewpew04Sprite(std
 
 Pewpew04Sprite::Pewpew04Sprite(engine::SpriteParams params, const Looks& looks)
     : ShotSprite(withStates(std::move(params), looks.flying, looks.dead),
-                 {{looks.flying, std::nullopt, std::nullopt}, {looks.dead, std::nullopt, std::nullopt}}) {}
+                 {{looks.flying, std::nullopt, std::nullopt}, {looks.dead, std::nullopt, std::nullopt}}) {
+    if (!dynamic_cast<entities::Pewpew04Entity*>(&entity())) throw std::logic_error("The rocket's sprite draws only a rocket.");
+}
 
 void Pewpew04Sprite::frame4realz(int frameNbr) {
     auto& rocket = static_cast<entities::Pewpew04Entity&>(shot());
