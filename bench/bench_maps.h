@@ -69,11 +69,13 @@ inline void writePicture(const fs::path& file) {
 // A resource folder with the maps, the graphics and files handed to it.
 class BenchFolder {
 public:
-    explicit BenchFolder(const std::vector<std::pair<std::string, Json>>& maps)
+    // With `pictures`, res/images is the built resource root's, for sprites with their real looks.
+    explicit BenchFolder(const std::vector<std::pair<std::string, Json>>& maps, bool pictures = false)
         : root_(fs::temp_directory_path() / ("hogs-map-bench-" + std::to_string(::getpid()))),
           files_((fs::create_directories(root_ / "res"), fs::create_directories(root_ / "documents"),
                   platform::FolderRoots{root_ / "documents", root_ / "res", root_ / "tmp"})) {
         writePicture(root_ / "res/tiles.png");
+        if (pictures) fs::create_directory_symlink(fs::path(HOGS_BENCH_RESOURCES) / "images", root_ / "res/images");
         for (const auto& [name, document] : maps) std::ofstream(root_ / "res" / name) << platform::encodeJson(document);
         utils::FileUtil::setFiles(&files_);
         utils::log.setLevel("error");

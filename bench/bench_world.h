@@ -34,19 +34,21 @@ private:
 };
 
 // The one kind of entity the World is given: its name, its factory, the disc's radius, and the
-// collision pairs its bodies need.
+// collision pairs its bodies need; with a sprite factory it is drawn with its own look instead,
+// from the built pictures.
 struct Kind {
     std::string name;
     engine::EntityFactory entity;
     double radius = 16;
     std::vector<std::pair<std::string, std::string>> collisions;
+    engine::SpriteFactory sprite;
 };
 
 class BenchWorld {
 public:
     explicit BenchWorld(Kind kind)
         : kind_(std::move(kind)),
-          folder_({{"world.json", benchmaps::mapDocument(100, 3)}}),
+          folder_({{"world.json", benchmaps::mapDocument(100, 3)}}, static_cast<bool>(kind_.sprite)),
           harness_(harness::HarnessOptions{.resourceRoot = folder_.resources()}) {
         utils::GraphicsUtil::init(harness_.runtime().resources(), {1280, 720, 1280, 720, true, false});
         for (const auto& [a, b] : kind_.collisions) filters_.addCollision({a, b});
@@ -57,9 +59,9 @@ public:
         utils::sharedRandom().seed(11);
         engine::WorldParams p;
         p.tileMap = map_.get();
-        p.entityTypes[kind_.name] = {kind_.entity, [name = kind_.name, radius = kind_.radius](engine::SpriteParams s) {
-                                         return std::make_unique<DiscSprite>(std::move(s), name, radius);
-                                     }};
+        p.entityTypes[kind_.name] = {kind_.entity, kind_.sprite ? kind_.sprite : [name = kind_.name, radius = kind_.radius](engine::SpriteParams s) {
+            return std::unique_ptr<engine::Sprite>(std::make_unique<DiscSprite>(std::move(s), name, radius));
+        }};
         p.frames = [this](std::function<void()> listener) {
             frame_ = std::move(listener);
             return platform::Subscription();

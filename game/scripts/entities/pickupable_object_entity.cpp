@@ -6,6 +6,7 @@
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/category_filter.h"
+#include "scripts/entities/common/body_element.h"
 #include "scripts/entities/outline.h"
 #include "scripts/enums.h"
 #include "scripts/utils/event_bus.h"
@@ -34,14 +35,6 @@ engine::EntityParams defaults(engine::EntityParams params) {
     engine::fillMissing(values, "collisionFilters",
                         {{std::string(G::SENSING_RADIUS), utils::Value(categoryFilter(filter, {std::string(Enums::EntityCategory::ALL)}))}});
     return params;
-}
-
-map::BodyElement element(platform::FixtureShape shape, std::string_view group, bool sensor) {
-    map::BodyElement e;
-    e.shape = std::move(shape);
-    e.collisionGroup = std::string(group);
-    e.isSensor = sensor;
-    return e;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "scripts/engine/grabber.h"
 #include "scripts/engine/hittable.h"
 #include "scripts/engine/self_propelled.h"
+#include "scripts/entities/common/body_element.h"
 #include "scripts/enums.h"
 
 namespace entities {
@@ -14,15 +15,6 @@ namespace entities {
 namespace {
 
 namespace G = Enums::CollisionGroups;
-
-map::BodyElement element(platform::FixtureShape shape, std::string_view group, bool sensor, std::optional<std::string> name = std::nullopt) {
-    map::BodyElement e;
-    e.shape = std::move(shape);
-    e.collisionGroup = std::string(group);
-    e.isSensor = sensor;
-    e.name = std::move(name);
-    return e;
-}
 
 platform::PolygonShape polygon(std::vector<platform::Point> points) { return platform::PolygonShape{std::move(points)}; }
 

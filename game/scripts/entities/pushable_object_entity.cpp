@@ -24,7 +24,9 @@ engine::EntityParams defaults(engine::EntityParams params) {
 PushableObjectEntity::PushableObjectEntity(engine::EntityParams params) : Entity(defaults(std::move(params))) {
     isGrabbable = engine::booleanIn(this->params, "isGrabbable").value_or(true);
     unflyable = engine::booleanIn(mapProperties, "unflyable").value_or(false);
-    destructable = engine::booleanIn(mapProperties, "destructable").value_or(false);
+    // Set means given: a tile's untyped properties carry it as the text "true".
+    const auto flag = mapProperties.find("destructable");
+    destructable = flag != mapProperties.end() && !flag->is_null() && *flag != false;
     const PropMaterial material{engine::numberIn(mapProperties, "bounce").value_or(DEFAULT_BOUNCE),
                                 engine::numberIn(mapProperties, "density").value_or(DEFAULT_DENSITY)};
     bodies.physicsBodies = propBodies(outlineOf({&this->params, &mapProperties}), material);

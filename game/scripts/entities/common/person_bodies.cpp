@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "scripts/entities/common/body_element.h"
 #include "scripts/enums.h"
 
 namespace entities {
@@ -12,14 +13,6 @@ namespace {
 namespace G = Enums::CollisionGroups;
 
 constexpr double HITBOX_DENSITY = 1.5;
-
-map::BodyElement element(platform::FixtureShape shape, std::string_view group, bool sensor) {
-    map::BodyElement e;
-    e.shape = std::move(shape);
-    e.collisionGroup = std::string(group);
-    e.isSensor = sensor;
-    return e;
-}
 
 }  // namespace
 

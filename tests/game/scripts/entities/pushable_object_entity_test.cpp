@@ -78,6 +78,13 @@ TEST_F(Pushables, ADestructableObjectDiesOfItsHitPointsVanishesAndLeavesLater) {
     EXPECT_EQ(World::resolve(handle), nullptr);
 }
 
+// A crate tile placed as a pushable object brings its tile's untyped properties, where the flag
+// is the text "true"; an explicit false leaves the object whole.
+TEST_F(Pushables, TheDestructableFlagCountsWhenGivenAsTextAndNotWhenFalse) {
+    EXPECT_TRUE(crate({{"destructable", "true"}, {"hps", 60}}).isCategory({Enums::EntityCategory::DESTRUCTABLE}));
+    EXPECT_FALSE(crate({{"destructable", false}, {"hps", 60}}).isCategory({Enums::EntityCategory::DESTRUCTABLE}));
+}
+
 TEST_F(Pushables, WithoutDestructableNoDamageReachesItWhateverTheMapsHitPoints) {
     PushableObjectEntity& box = crate({{"hps", 50}});
     EXPECT_FALSE(box.damageable()->applyDamage(500));
