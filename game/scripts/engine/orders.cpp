@@ -115,6 +115,8 @@ Outcome attack(Entity& entity, SelfPropelled& move, Order& order) {
     // A contact that ended during the last tick still counts as in range.
     if (!contactsWith(entity, *target, order, std::string(Enums::CollisionGroups::ATTACK_RANGE)).empty()) {
         entity.doAttack(*target);
+        // An attack that changes the stack (a bite that ends the hunt) leaves `order` gone.
+        if (entity.getCurrentOrder() != &order) return Outcome::changed;
         const double buffer = RANGE_BUFFER_MULTIPLIER * entity.getAttackRange().value_or(0);
         if (distanceSquared(entity.x, entity.y, approachX, approachY) <= buffer * buffer) {
             move.stopMoving();
