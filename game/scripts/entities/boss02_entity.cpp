@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/hittable.h"
@@ -47,14 +49,10 @@ void play(int sound) {
     if (auto* service = services::SoundService::current()) service->play(sound);
 }
 
-// A velocity modifier on the entity behind the handle, while it is there.
-void modify(const engine::EntityHandle& handle, const char* id, std::optional<double> amount) {
+// His movement, while the World holds him.
+engine::SelfPropelled* movementOf(const engine::EntityHandle& handle) {
     Entity* self = World::resolve(handle);
-    if (!self) return;
-    if (engine::SelfPropelled* move = self->movement(); move && amount)
-        move->addVelocityModifier(id, *amount);
-    else if (move)
-        move->removeVelocityModifier(id);
+    return self ? self->movement() : nullptr;
 }
 
 }  // namespace
@@ -148,8 +146,12 @@ void Boss02Entity::huntTheHero() {
         attack.type = OrderType::ATTACK;
         attack.target = hero->handle();
         attack.requireVisibility = false;
-        attack.onStarted = [self = handle()] { modify(self, ATTACKING_MODIFIER, ATTACKING_SPEED_UP); };
-        attack.onStopped = [self = handle()] { modify(self, ATTACKING_MODIFIER, std::nullopt); };
+        attack.onStarted = [self = handle()] {
+            if (engine::SelfPropelled* move = movementOf(self)) move->addVelocityModifier(ATTACKING_MODIFIER, ATTACKING_SPEED_UP);
+        };
+        attack.onStopped = [self = handle()] {
+            if (engine::SelfPropelled* move = movementOf(self)) move->removeVelocityModifier(ATTACKING_MODIFIER);
+        };
         prependOrder(std::move(attack));
         return;
     }

@@ -1,7 +1,10 @@
 #include "scripts/entities/boss04_entity.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/entity_fields.h"
