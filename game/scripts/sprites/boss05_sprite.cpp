@@ -178,11 +178,7 @@ void Boss05Sprite::handleLauncherState(std::size_t launcher) {
         look.knowsDestroyed = true;
         replay(*look.hatch, DESTROYED);
     } else if (state.damaged) {
-        // A burst that has finished is started again for the next hit.
-        if (!look.explosion->isVisible()) {
-            look.explosion->setVisible(true);
-            look.explosion->setSequence(std::string(BOOM));
-        }
+        look.explosion->setVisible(true);
         look.explosion->play();
     } else {
         look.explosion->setVisible(false);
