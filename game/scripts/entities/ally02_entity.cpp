@@ -55,7 +55,8 @@ Ally02Entity::Ally02Entity(engine::EntityParams params) : Entity(defaults(std::m
     map::BodyElement hitbox = element(boarOutline(), G::HITBOX, false);
     hitbox.density = 1;
     bodies.physicsBodies = {element(platform::CircleShape{REACH, 0, 0}, G::ATTACK_RANGE, true), std::move(hitbox),
-                            element(platform::CircleShape{REACH, 0, 0}, G::SENSING_RADIUS, true), element(boarOutline(), G::WALKING_FOOTPRINT, false)};
+                            element(platform::CircleShape{REACH, 0, 0}, G::SENSING_RADIUS, true),
+                            element(boarOutline(), G::WALKING_FOOTPRINT, false)};
     bodies.rotatables[BASE_ROTATABLE] = {};
     engine::SelfPropelled::addTo(*this);
     engine::Hittable::addTo(*this);

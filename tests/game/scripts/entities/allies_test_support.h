@@ -1,8 +1,8 @@
 #pragma once
 // The characters' World with the kinds of the allies, the story NPC and the Farmer: the piglet
 // and the NPC come with the standard kinds, the razorback ("ally-02") and the Farmer ("boss-01")
-// are added as the levels that use them add them. Their pictures, and those of the hero's bacon
-// and carrot, are small stand-ins.
+// are added as the levels that use them add them. Their pictures, and those of the hero's bacon,
+// carrot and ice, are small stand-ins.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ inline const std::vector<std::string> PICTURES{
     "images/sprites/mobs/ally02/attacking.png", "images/sprites/mobs/ally02/dead.png",    "images/sprites/mobs/dr_vaze/idle.png",
     "images/sprites/mobs/boss01/idle.png",      "images/sprites/mobs/boss01/moving.png",  "images/sprites/mobs/boss01/eating.png",
     "images/sprites/mobs/boss01/damage.png",    "images/sprites/mobs/boss01/dead.png",    "images/ammo/pew_pew01.png",
-    "images/ammo/pew_pew02.png"};
+    "images/ammo/pew_pew02.png",                "images/ammo/pew_pew05.png"};
 
 // The kinds a level adds for the razorback and the Farmer.
 inline engine::EntityTypeLookup levelKinds() {

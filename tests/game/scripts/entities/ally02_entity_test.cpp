@@ -169,8 +169,9 @@ TEST(Ally02Entity, ItsAttackingFlagFollowsTheRunningOrder) {
     }
 }
 
-// Destroyed in the middle of its attack, with the enemy's damage and its own speech pending, it
-// leaves no timer, listener or display object behind, and nothing it started fires afterwards.
+// The World destroyed in the middle of the razorback's attack, with the enemy's damage, the
+// razorback's speech, a piglet's squeal and Dr. Vaze's speech pending: no timer, listener or
+// display object is left behind, and nothing they started fires afterwards.
 TEST(Ally02Entity, DestroyedWhileAttackingLeavesNothingBehind) {
     AllyRun run;
     const std::size_t timers = run.harness.runtime().timers().activeCount();
@@ -180,10 +181,14 @@ TEST(Ally02Entity, DestroyedWhileAttackingLeavesNothingBehind) {
     Entity& hero = run.make("player-01", 900, 1500);
     hero.unmotivated = true;
     auto& boar = run.make<Ally02Entity>("ally-02", 1100, 1100);
+    Entity& piglet = run.make("ally-01", 700, 1100);
+    Entity& vaze = run.make("basic-npc", 500, 1500, {{"npcType", "dr-vaze"}});
     const EntityHandle enemy = run.add("mob-01", 1200, 1100, {{"hps", 1000}});
     ASSERT_TRUE(run.ticksUntil([&] { return World::resolve(enemy)->damageable()->hps < 1000; }, 40));
     ASSERT_EQ(AllyRun::topOf(boar), OrderType::ATTACK);
     boar.setSpeech("Grrr", 50);
+    piglet.damageable()->applyDamage(1);
+    vaze.setSpeech("Careful!", 50);
     int heard = 0;
     const platform::Subscription any = utils::EventBus::shared().registerListener("damage", [&](const utils::EventArgs&) { ++heard; });
     World::destroy();

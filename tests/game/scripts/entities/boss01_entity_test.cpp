@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/scripts/entities/allies_test_support.h"
 #include "game/scripts/entities/sound_probe.h"
 #include "platform/display/display_object.h"
@@ -169,6 +171,27 @@ TEST_F(Farmer, EatsABaconShotChewsForTenTicksThenChargesStraight) {
     run.ticks(1);
     ASSERT_NE(attack(), nullptr);
     EXPECT_FALSE(attack()->moveDirectly);
+}
+
+// What he ignores: an ice shot neither slows nor tints him (it is spent all the same), his blows
+// and body pass the hero's shield, the lock-on never chooses him; the oink still pushes him.
+TEST_F(Farmer, IgnoresIceTheShieldAndTheLockOnButNotTheOink) {
+    Entity& hero = run.make("player-01", FARMER_X + 600, FARMER_Y);
+    hero.unmotivated = true;
+    make();
+    run.ticks(2);
+    const EntityHandle ice = shotAtHim("pewpew-05", hero);
+    ASSERT_TRUE(run.ticksUntil([&] { return AllyRun::gone(ice); }, 4));
+    EXPECT_EQ(farmer().movement()->velocityModifiers, (std::map<std::string, double>{{Boss01Entity::ATTACK_VELOCITY_MODIFIER_ID, 0.2}}));
+    EXPECT_EQ(farmer().statusEffects.size(), 0u);
+    const struct {
+        const char* flag;
+        bool value, expected;
+    } flags[] = {{"immuneToFreeze", farmer().immuneToFreeze, true},
+                 {"ignoreShield", farmer().ignoreShield, true},
+                 {"lockOnable", farmer().lockOnable, false},
+                 {"oinkable", farmer().oinkable, true}};
+    for (const auto& f : flags) EXPECT_EQ(f.value, f.expected) << f.flag;
 }
 
 // A second bacon while he chews starts the chewing again and is announced again.

@@ -68,7 +68,8 @@ TEST_F(BoarLook, WalkingInAnyDirectionFacesLeftOrRightOrKeepsItsSide) {
     const struct {
         double angle;
         const char* facing;
-    } walks[] = {{90, "180"}, {45, "0"}, {90, "0"}, {270, "0"}, {135, "180"}, {270, "180"}, {315, "0"}, {200, "180"}, {340, "0"}, {247.5, "0"}, {240, "180"}};
+    } walks[] = {{90, "180"}, {45, "0"},   {90, "0"},  {270, "0"},   {135, "180"}, {270, "180"},
+                 {315, "0"},  {200, "180"}, {340, "0"}, {247.5, "0"}, {240, "180"}};
     boar->state["moving"] = true;
     for (const auto& w : walks) {
         SCOPED_TRACE(w.angle);
