@@ -47,8 +47,9 @@ AnimationSequence once(const char* name, int start, int count, double time) {
     return {.name = std::string(name), .start = start, .count = count, .time = time, .loopCount = 1};
 }
 
+// A face of 120 px frames, four to a row: the idle one fills one row, the others two.
 std::shared_ptr<Animation> face(const char* state, const char* sheetName, int frames, double time, int loopCount) {
-    const double sheetHeight = frames > 4 ? 240 : 120;
+    const double sheetHeight = 120.0 * ((frames + 3) / 4);
     return animation({file(sheetName), 120, 0, frames, 480, sheetHeight},
                      {{.name = std::string(state), .start = 1, .count = frames, .time = time, .loopCount = loopCount}});
 }
