@@ -1,6 +1,7 @@
 #include "scripts/services/resource_loader.h"
 
 #include <optional>
+#include <string>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -48,11 +49,14 @@ void reset(State& s) {
     if (s.scope) s.scope->end();
 }
 
-// Only the loading overlay: a step may have put another in its place, which is not the loader's.
+bool overlayShown() {
+    const platform::SceneManager* scenes = SceneCommon::sceneManager();
+    return scenes && scenes->overlay() && scenes->overlay()->sceneName() == overlays::RESOURCE_LOADING_OVERLAY;
+}
+
+// Only the loading overlay: any other in its place is not the loader's.
 void hideOverlay() {
-    platform::SceneManager* scenes = SceneCommon::sceneManager();
-    if (!scenes || !scenes->overlay() || scenes->overlay()->sceneName() != overlays::RESOURCE_LOADING_OVERLAY) return;
-    scenes->hideOverlay();
+    if (overlayShown()) SceneCommon::sceneManager()->hideOverlay();
 }
 
 void notify(const UpdateEvent& event) {
@@ -70,6 +74,13 @@ void finish() {
 }
 
 void runStep(int n) {
+    // The scene the load was for has been left (a scene change ends every overlay): its steps
+    // would build a level that nobody shows.
+    if (!overlayShown()) {
+        utils::log.warn("The loading overlay has gone, so its load ends before step " + std::to_string(n) + ".");
+        reset(state());
+        return;
+    }
     // The list was emptied (init) while the step before waited for its timer.
     if (n > getTotalSteps()) {
         finish();

@@ -8,7 +8,8 @@
 // A step that throws ends its load: the module is reset and the overlay hidden before the error
 // goes on to the game's handling of unhandled errors, so the next load runs only its own steps.
 // The timer between steps is the module's own and ends when the running game resets: no step of
-// a game that has gone ever runs.
+// a game that has gone ever runs. A load whose overlay has gone (its scene was left, which ends
+// every overlay) ends too, with a warning, before its next step and without its callback.
 #include <functional>
 #include <optional>
 #include <string>
