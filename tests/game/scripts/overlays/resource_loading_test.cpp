@@ -13,7 +13,6 @@
 #include "game/scripts/services/loading_game.h"
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
-#include "scripts/utils/fonts.h"
 #include "scripts/utils/screen.h"
 
 namespace {
