@@ -134,7 +134,8 @@ public:
             platform::testing::writeSolidPng(folders.folders.resources() / picture, 8, 8, {200, 200, 200, 255});
     }
 
-    void init(std::uint32_t seed = 7) {
+    // The characters' kinds, with `kinds` added (or put in their place).
+    void init(std::uint32_t seed = 7, const engine::EntityTypeLookup& kinds = {}) {
         utils::sharedRandom().seed(seed);
         engine::WorldParams p;
         p.tileMap = tileMap.get();
@@ -158,6 +159,7 @@ public:
                                     return std::make_unique<Gem>(std::move(e));
                                 },
                                 nullptr};
+        for (const auto& [name, kind] : kinds) p.entityTypes[name] = kind;
         engine::World::init(std::move(p));
     }
 
