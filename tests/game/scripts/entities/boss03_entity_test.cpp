@@ -293,9 +293,9 @@ TEST(Boss03Entity, TheWolfBitesHeroesOnlyTwentyPointsEveryFiftyOneTicks) {
         BossRun run(bosstest::MapTiles{8, 8});
         run.init(5, allyKind());
         const std::string who = c.who;
-        run.wolf(280, 220);
-        auto& hero = run.make<entities::Player01Entity>("player-01", who == "ally" ? 100 : 300, who == "ally" ? 420 : 300, STURDY);
-        Entity& victim = who == "ally" ? run.make("ally", 300, 300, STURDY) : hero;
+        run.wolf(280, 330);
+        auto& hero = run.make<entities::Player01Entity>("player-01", who == "ally" ? 100 : 300, who == "ally" ? 440 : 410, STURDY);
+        Entity& victim = who == "ally" ? run.make("ally", 300, 410, STURDY) : hero;
         std::vector<int> bites;
         double hps = victim.damageable()->hps;
         for (int tick = 0; tick < 120; ++tick) {
@@ -343,13 +343,13 @@ TEST(Boss03Entity, OnAMapWithoutRoomTheWolfStandsAndTriesAgain) {
     BossRun run(bosstest::MapTiles{8, 8});
     run.init();
     Entity& hero = run.make("player-01", 300, 380, STURDY);
-    Boss03Entity& wolf = run.wolf(280, 220);
+    Boss03Entity& wolf = run.wolf(160, 330);
     EXPECT_FALSE(entities::randomPlaceAtDistance(wolf, hero.x, hero.y, 1280, Boss03Entity::MARGINS));
     run.ticks(30);
     EXPECT_FALSE(wolf.hasOrders());
     EXPECT_FALSE(wolf.movement()->isMoving());
-    EXPECT_NEAR(wolf.x, 280, 2);
-    EXPECT_NEAR(wolf.y, 220, 2);
+    EXPECT_NEAR(wolf.x, 160, 2);
+    EXPECT_NEAR(wolf.y, 330, 2);
 }
 
 // Removed, killed or ended with the World while it howls, the wolf's howl stops; removed, or ended

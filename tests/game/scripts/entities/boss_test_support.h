@@ -2,8 +2,9 @@
 // A World of the real characters (chartest::CharacterRun) with the two bosses a level adds to its
 // own lookup: Grimtrotter ("mini-boss-01") and Grandma and the wolf ("boss-03"), with their real
 // looks on stand-in pictures. The enemy shot "pewpew-03" is the characters' fork stand-in, which
-// notes what it was fired with. The map is the review map (3072 x 2048 px), or its top-left
-// corner of a few tiles when a test needs a map with no room to run to.
+// notes what it was fired with. The map is the review map (3072 x 2048 px, with the characters'
+// wall column when asked), or its top-left corner of a few tiles when a test needs a map with no
+// room to run to.
 //
 // LongSounds plays the sounds a test names from silent files a minute long, so a play that ends
 // within a test was stopped, and notes every play that ends.
@@ -52,7 +53,7 @@ struct MapTiles {
 
 class BossRun : public chartest::CharacterRun {
 public:
-    explicit BossRun(std::optional<MapTiles> tiles = std::nullopt) {
+    explicit BossRun(std::optional<MapTiles> tiles = std::nullopt, bool wall = false) : CharacterRun(wall) {
         for (const std::string& sheet : sprites::MiniBoss01Sprite::sheetFiles()) picture(sheet);
         for (const std::string& sheet : sprites::Boss03Sprite::sheetFiles()) picture(sheet);
         if (!tiles) return;
