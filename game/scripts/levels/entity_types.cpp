@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "scripts/entities/ally01_entity.h"
+#include "scripts/entities/basic_npc_entity.h"
 #include "scripts/entities/callback_area_entity.h"
 #include "scripts/entities/car_entity.h"
 #include "scripts/entities/destructable_tile_entity.h"
@@ -32,6 +34,8 @@
 #include "scripts/entities/swarm_trigger_entity.h"
 #include "scripts/entities/vegan_pushable_object_entity.h"
 #include "scripts/enums.h"
+#include "scripts/sprites/ally01_sprite.h"
+#include "scripts/sprites/basic_npc_sprite.h"
 #include "scripts/sprites/callback_area_sprite.h"
 #include "scripts/sprites/car_sprite.h"
 #include "scripts/sprites/destructable_tile_sprite.h"
@@ -87,6 +91,8 @@ engine::EntityTypeLookup defaultEntityTypes() {
     lookup[std::string(N::MOB_02)] = kind<entities::Mob02Entity, sprites::Mob02Sprite>();
     lookup[std::string(N::MOB_03)] = kind<entities::Mob03Entity, sprites::Mob03Sprite>();
     lookup[std::string(N::MOB_04)] = kind<entities::Mob04Entity, sprites::Mob04Sprite>();
+    lookup[std::string(N::ALLY_01)] = kind<entities::Ally01Entity, sprites::Ally01Sprite>();
+    lookup[std::string(N::BASIC_NPC)] = kind<entities::BasicNpcEntity, sprites::BasicNpcSprite>();
     lookup[std::string(N::PRESSURE_SWITCH)] = kind<entities::PressureSwitchEntity, sprites::PressureSwitchSprite>();
     lookup[std::string(N::PUSH_SWITCH)] = kind<entities::PushSwitchEntity, sprites::PushSwitchSprite>();
     lookup[std::string(N::PISTON)] = kind<entities::PistonEntity, sprites::PistonSprite>();

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/boss_test_support.h"
+#include "game/scripts/entities/runners_test_support.h"
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/hittable.h"
 #include "scripts/engine/self_propelled.h"
@@ -15,8 +15,8 @@
 
 namespace {
 
-using bosstest::BossRun;
-using bosstest::LongSounds;
+using runnertest::BossRun;
+using runnertest::LongSounds;
 using engine::Entity;
 using entities::Boss03Entity;
 using Enums::OrderType;
@@ -290,7 +290,7 @@ TEST(Boss03Entity, TheWolfBitesHeroesOnlyTwentyPointsEveryFiftyOneTicks) {
     } cases[] = {{"hero", {0, 51, 102}}, {"shielded hero", {}}, {"ally", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
-        BossRun run(bosstest::MapTiles{8, 8});
+        BossRun run(runnertest::MapTiles{8, 8});
         run.init(5, allyKind());
         const std::string who = c.who;
         run.wolf(280, 330);
@@ -340,7 +340,7 @@ TEST(Boss03Entity, ThePuppetWolfOnlyWalksWhereItIsSent) {
 // On a map too small for a spot 1280 px from the hero the wolf stands and tries again later: a
 // bounded search a tick, and no order.
 TEST(Boss03Entity, OnAMapWithoutRoomTheWolfStandsAndTriesAgain) {
-    BossRun run(bosstest::MapTiles{8, 8});
+    BossRun run(runnertest::MapTiles{8, 8});
     run.init();
     Entity& hero = run.make("player-01", 300, 380, STURDY);
     Boss03Entity& wolf = run.wolf(160, 330);

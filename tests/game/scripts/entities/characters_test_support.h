@@ -134,13 +134,14 @@ public:
             platform::testing::writeSolidPng(folders.folders.resources() / picture, 8, 8, {200, 200, 200, 255});
     }
 
-    // The characters' kinds, with `kinds` added (or put in their place).
+    // With `kinds` added to the standard ones (a level's own, such as its boss).
     void init(std::uint32_t seed = 7, const engine::EntityTypeLookup& kinds = {}) {
         utils::sharedRandom().seed(seed);
         engine::WorldParams p;
         p.tileMap = tileMap.get();
         p.entityTypes = worldtest::testLookup();
         for (auto& [name, type] : levels::defaultEntityTypes()) p.entityTypes[name] = std::move(type);
+        for (const auto& [name, type] : kinds) p.entityTypes[name] = type;
         p.entityTypes["player-01"].sprite = [this](engine::SpriteParams s) {
             return std::make_unique<sprites::Player01Sprite>(std::move(s), equipment);
         };
@@ -159,7 +160,6 @@ public:
                                     return std::make_unique<Gem>(std::move(e));
                                 },
                                 nullptr};
-        for (const auto& [name, kind] : kinds) p.entityTypes[name] = kind;
         engine::World::init(std::move(p));
     }
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/boss_test_support.h"
+#include "game/scripts/entities/runners_test_support.h"
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/self_propelled.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using bosstest::BossRun;
+using runnertest::BossRun;
 using engine::Entity;
 using entities::MiniBoss01Entity;
 using Enums::OrderType;
@@ -361,7 +361,7 @@ TEST(MiniBoss01Entity, OnAMapWithoutRoomItStaysPutAndFightsOn) {
     } cases[] = {{"the hero too close", 300, 380, 280, 220}, {"no room for its hop", 100, 420, 420, 300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BossRun run(bosstest::MapTiles{8, 8});
+        BossRun run(runnertest::MapTiles{8, 8});
         run.init();
         Entity& hero = run.make("player-01", c.heroX, c.heroY, STURDY);
         MiniBoss01Entity& boss = run.grimtrotter(c.bossX, c.bossY);

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/boss_test_support.h"
+#include "game/scripts/entities/runners_test_support.h"
 #include "platform/display/sprite.h"
 #include "scripts/engine/damageable.h"
 
 namespace {
 
-using bosstest::BossRun;
+using runnertest::BossRun;
 using entities::Boss03Entity;
 using sprites::Boss03Sprite;
 namespace World = engine::World;

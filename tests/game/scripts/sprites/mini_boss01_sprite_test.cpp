@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/boss_test_support.h"
+#include "game/scripts/entities/runners_test_support.h"
 #include "platform/display/sprite.h"
 
 namespace {
 
-using bosstest::BossRun;
+using runnertest::BossRun;
 using entities::MiniBoss01Entity;
 using sprites::MiniBoss01Sprite;
 namespace World = engine::World;

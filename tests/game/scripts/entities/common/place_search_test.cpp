@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scripts/entities/boss_test_support.h"
+#include "game/scripts/entities/runners_test_support.h"
 #include "scripts/utils/geometry.h"
 
 namespace {
 
-using bosstest::BossRun;
+using runnertest::BossRun;
 using entities::Boss03Entity;
 using entities::MapMargins;
 using entities::MiniBoss01Entity;
@@ -20,7 +20,7 @@ using entities::MiniBoss01Entity;
 // The review map's top-left 24 x 16 tiles: 1536 x 1024 px, walled along its top and left edges,
 // with the characters' wall column from x 1280 to 1344 between y 128 and 768.
 TEST(PlaceSearch, AValidLocationLiesWithinTheBosssMarginsEdgesIncludedAndOffTheTerrain) {
-    BossRun run(bosstest::MapTiles{24, 16}, true);
+    BossRun run(runnertest::MapTiles{24, 16}, true);
     run.init();
     engine::Entity& boss = run.grimtrotter(700, 600, {{"mapProperties", {{"unmotivated", true}}}});
     const MapMargins doubles = MiniBoss01Entity::MARGINS, wolfs = Boss03Entity::MARGINS;

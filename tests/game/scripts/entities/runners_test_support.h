@@ -29,13 +29,13 @@
 #include "scripts/sprites/boss03_sprite.h"
 #include "scripts/sprites/mini_boss01_sprite.h"
 
-namespace bosstest {
+namespace runnertest {
 
 using engine::Entity;
 using engine::EntityHandle;
 namespace World = engine::World;
 
-inline engine::EntityTypeLookup bossKinds() {
+inline engine::EntityTypeLookup runnerKinds() {
     engine::EntityTypeLookup kinds;
     kinds[std::string(Enums::EntityName::MINI_BOSS_01)] = {
         [](engine::EntityParams p) { return std::make_unique<entities::MiniBoss01Entity>(std::move(p)); },
@@ -78,7 +78,7 @@ public:
 
     // The bosses' kinds, with `kinds` added.
     void init(std::uint32_t seed = 7, const engine::EntityTypeLookup& kinds = {}) {
-        engine::EntityTypeLookup all = bossKinds();
+        engine::EntityTypeLookup all = runnerKinds();
         for (const auto& [name, kind] : kinds) all[name] = kind;
         CharacterRun::init(seed, all);
     }
@@ -174,4 +174,4 @@ private:
     platform::Subscription subscription_ = audio.onFinished([this](const platform::ChannelFinished& f) { finished_.push_back(f); });
 };
 
-}  // namespace bosstest
+}  // namespace runnertest
