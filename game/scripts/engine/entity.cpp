@@ -157,6 +157,7 @@ void Entity::stopOrder(Order& order) {
 }
 
 void Entity::push(Order order) {
+    ++orderStackRevision_;
     order.firstRun = true;
     if (!orders.empty()) {
         Order& below = orders.back();
@@ -170,6 +171,7 @@ void Entity::push(Order order) {
 void Entity::prependOrder(Order order) { push(std::move(order)); }
 
 void Entity::appendOrder(Order order) {
+    ++orderStackRevision_;
     const bool wasEmpty = orders.empty();
     if (wasEmpty) order.firstRun = true;
     orders.insert(orders.begin(), std::move(order));
@@ -188,6 +190,7 @@ void Entity::setOrder(Order order) {
 
 std::optional<Order> Entity::cancelCurrentOrder() {
     if (orders.empty()) return std::nullopt;
+    ++orderStackRevision_;
     stopOrder(orders.back());
     Order removed = std::move(orders.back());
     orders.pop_back();
@@ -199,7 +202,9 @@ std::optional<Order> Entity::cancelCurrentOrder() {
 }
 
 void Entity::cancelAllOrders() {
-    if (!orders.empty()) stopOrder(orders.back());
+    if (orders.empty()) return;
+    ++orderStackRevision_;
+    stopOrder(orders.back());
     orders.clear();
 }
 

@@ -14,6 +14,7 @@
 // registering its per-tick work with `registerOnTick`. So random numbers are drawn in the same
 // order on every run.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -201,6 +202,9 @@ public:
     Order* getCurrentOrder();
     Order* getNthOrder(int n = 0);
     bool hasOrders() const { return !orders.empty(); }
+    // Counts every change of the order stack, so an order's handler can tell whether a hook it
+    // called (doAttack, an order's start or stop) replaced the record it is working on.
+    std::uint64_t orderStackRevision() const { return orderStackRevision_; }
 
     ActionHandlePtr scheduleAction(std::function<void()> func, int duration = 10);
     void cancelScheduledAction(const ActionHandlePtr& handle);
@@ -323,6 +327,7 @@ public:
     std::optional<int> lastCollisionMapIndex;
 
 private:
+    std::uint64_t orderStackRevision_ = 0;
     void push(Order order);
     void startOrder(Order& order);
     void stopOrder(Order& order);

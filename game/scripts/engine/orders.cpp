@@ -114,7 +114,11 @@ Outcome attack(Entity& entity, SelfPropelled& move, Order& order) {
     const double approachX = target->x + order.offsetX.value_or(0), approachY = target->y + order.offsetY.value_or(0);
     // A contact that ended during the last tick still counts as in range.
     if (!contactsWith(entity, *target, order, std::string(Enums::CollisionGroups::ATTACK_RANGE)).empty()) {
+        const std::uint64_t revision = entity.orderStackRevision();
         entity.doAttack(*target);
+        // A bite that cancels or replaces the orders ends this order's part in the tick: its
+        // record may be gone, or be another order now.
+        if (entity.orderStackRevision() != revision) return Outcome::changed;
         const double buffer = RANGE_BUFFER_MULTIPLIER * entity.getAttackRange().value_or(0);
         if (distanceSquared(entity.x, entity.y, approachX, approachY) <= buffer * buffer) {
             move.stopMoving();
@@ -356,10 +360,11 @@ Outcome run(int tickNbr, Entity& entity, Order& order) {
 
 void handleOrder(int tickNbr, Entity& entity, Order& order) {
     if (isDead(entity)) return;
+    const std::uint64_t revision = entity.orderStackRevision();
     const Outcome outcome = run(tickNbr, entity, order);
     // A hook called by the handler may have changed the stack: the record is cleared only while
-    // it is still the top.
-    if (outcome == Outcome::kept && entity.getCurrentOrder() == &order) order.firstRun = false;
+    // it is untouched, since a new order can sit where the old one was.
+    if (outcome == Outcome::kept && entity.orderStackRevision() == revision) order.firstRun = false;
 }
 
 }  // namespace engine::Orders

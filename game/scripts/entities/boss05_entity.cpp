@@ -233,9 +233,7 @@ void Boss05Entity::doAttack(Entity& target) {
     if (hasState(DROP_ATTACK_STARTED)) return;
     state[DROP_ATTACK_STARTED] = true;
     updated();
-    // The ATTACK order that calls this goes on working with its own record after the call, so
-    // the orders are replaced once this tick's order has run, before the tick is over.
-    scheduleAction([this] { startDrop(); }, 0);
+    startDrop();
 }
 
 void Boss05Entity::startDrop() {

@@ -4,6 +4,7 @@
 // with self-propelled test kinds: "mover" (walking footprint, hit box, sensing ring and attack
 // range; records what it was asked to attack and fire), "pushable" (a box pushed into place) and
 // "door" (a static block in the walk group).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,11 +44,15 @@ public:
     }
     SelfPropelled& move() const { return *movement(); }
     std::optional<bool> isAlive() const override { return alive; }
-    void doAttack(Entity& target) override { attacked.push_back(target.worldIndex); }
+    void doAttack(Entity& target) override {
+        attacked.push_back(target.worldIndex);
+        if (onAttack) onAttack();
+    }
     void fire(double angle) override { fired.push_back(angle); }
 
     bool alive = true;
     std::vector<int> attacked;
+    std::function<void()> onAttack;  // what the hit does beside being counted
     std::vector<double> fired;
 };
 

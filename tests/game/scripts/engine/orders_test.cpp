@@ -195,6 +195,39 @@ TEST(OrderKinds, Attack) {
              return s.give(o);
          },
          [](Situation&, Order* top) { EXPECT_EQ(top, nullptr); }},
+        {"a hit that replaces the orders with a MOVE hands the MOVE its first run untouched",
+         [](Situation& s) {
+             s.m.x = 480;
+             s.touch(Enums::CollisionGroups::SENSING_RADIUS);
+             s.touch(Enums::CollisionGroups::ATTACK_RANGE);
+             s.m.onAttack = [&s] {
+                 Order down = order(T::MOVE);
+                 down.x = 480;
+                 down.y = 264;
+                 s.m.setOrder(down);
+             };
+             return s.give(attackOn(s));
+         },
+         [](Situation& s, Order* top) {
+             ASSERT_NE(top, nullptr);
+             EXPECT_EQ(top->type, T::MOVE);
+             EXPECT_TRUE(top->firstRun) << "the attack's handling must not spend the new order's first run";
+             s.m.onAttack = nullptr;
+             s.handle();
+             EXPECT_EQ(s.moving().endPositionY, std::optional<double>(264)) << "the MOVE sets out for its own place";
+         }},
+        {"a hit that cancels every order leaves the attacker with none",
+         [](Situation& s) {
+             s.m.x = 480;
+             s.touch(Enums::CollisionGroups::SENSING_RADIUS);
+             s.touch(Enums::CollisionGroups::ATTACK_RANGE);
+             s.m.onAttack = [&s] { s.m.cancelAllOrders(); };
+             return s.give(attackOn(s));
+         },
+         [](Situation& s, Order* top) {
+             EXPECT_EQ(top, nullptr);
+             EXPECT_EQ(s.m.attacked.size(), 1u);
+         }},
         {"stopping resets the speed that closing in lowered",
          [](Situation& s) {
              s.m.move().setVelocityUnchecked(0.5);
