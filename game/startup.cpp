@@ -13,6 +13,7 @@
 #include "scripts/controls/key_events.h"
 #include "scripts/controls/screen_shot_capturer.h"
 #include "scripts/globals.h"
+#include "scripts/overlays/resource_loading.h"
 #include "scripts/scenes/common.h"
 #include "scripts/services/analytics.h"
 #include "scripts/services/game_equipment.h"
@@ -238,6 +239,8 @@ void Game::registerScenes() {
     const platform::SystemInfo& system = runtime_.systemInfo();
     services_.scenes->registerScene(scenes::SPLASH_SCENE, [] { return std::make_unique<scenes::SplashScene>(); });
     services_.scenes->registerScene(scenes::TITLE_SCENE, [&system] { return std::make_unique<scenes::TitleScene>(system); });
+    services_.scenes->registerScene(overlays::RESOURCE_LOADING_OVERLAY,
+                                    [] { return std::make_unique<overlays::ResourceLoadingOverlay>(); });
     // The title's targets that are not built yet share one stand-in that says so.
     const struct {
         const char* scene;

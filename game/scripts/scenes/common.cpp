@@ -81,6 +81,11 @@ void init(Services services) {
     s.backKey = s.services->events.addKeyListener([](platform::KeyEvent& e) { return offerBackKey(e); });
 }
 
+platform::SceneManager* sceneManager() {
+    const State& s = state();
+    return s.services ? s.services->scenes : nullptr;
+}
+
 BackHandlePtr addBackHandler(BackAction onBack) {
     State& s = state();
     auto handle = std::make_shared<BackHandle>();
@@ -140,7 +145,7 @@ std::size_t liveBackHandlerCount() {
 void addProgramBackHandler() {
     clearAllBackHandlers();
     state().programHandle = addBackHandler([] {
-        const platform::SceneManager* scenes = state().services ? state().services->scenes : nullptr;
+        const platform::SceneManager* scenes = sceneManager();
         return !scenes || scenes->currentSceneName() != TITLE_SCENE;
     });
 }
@@ -158,7 +163,7 @@ void orientationEnterSceneHandler(platform::Scene& scene) {
     State& s = state();
     if (!s.services || !s.services->onOrientation) return;
     s.orientationHandlers[&scene] = s.services->onOrientation([](platform::Orientation orientation) {
-        platform::SceneManager* scenes = state().services ? state().services->scenes : nullptr;
+        platform::SceneManager* scenes = sceneManager();
         if (isValidOrientationChange(orientation) && scenes) scenes->reloadScene();
     });
 }

@@ -43,6 +43,10 @@ struct Services {
 // (every handler ended, every screen's orientation listener dropped).
 void init(Services services);
 
+// The scene manager init was given: modules that change scenes on their own (the level loader,
+// the resource loader's overlay) reach it here. Null before init.
+platform::SceneManager* sceneManager();
+
 // Returns true when it dealt with the back action, false to leave the back key to the system.
 using BackAction = std::function<bool()>;
 

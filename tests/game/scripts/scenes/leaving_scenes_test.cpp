@@ -12,6 +12,7 @@
 #include "scripts/scenes/common.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
+#include "scripts/services/resource_loader.h"
 #include "scripts/utils/event_bus.h"
 
 namespace {
@@ -69,6 +70,23 @@ TEST_F(LeavingScenes, LeavingAnySceneLeavesNothingBehind) {
         }
         game.reset();
         h.reset();
+    }
+}
+
+TEST_F(LeavingScenes, ALoadBehindTheLoadingOverlayLeavesNothingBehind) {
+    start();
+    game->scenes().registerScene(EMPTY_SCENE, [] { return std::make_unique<platform::Scene>(); });
+    leave();
+    const Counters before = count();
+    for (const bool leftMidway : {false, true}) {
+        SCOPED_TRACE(leftMidway ? "the scene is left during the load" : "the load runs to its end");
+        for (const char* step : {"Map", "World", "Sounds"}) services::ResourceLoader::addStep(step, [] {});
+        services::ResourceLoader::start();
+        ASSERT_NE(game->scenes().overlay(), nullptr);
+        if (leftMidway) leave();
+        h->step(5);
+        ASSERT_EQ(game->scenes().overlay(), nullptr);
+        EXPECT_EQ(count(), before);
     }
 }
 
