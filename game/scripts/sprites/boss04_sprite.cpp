@@ -5,6 +5,7 @@
 #include "scripts/components/animation.h"
 #include "scripts/entities/boss04_entity.h"
 #include "scripts/enums.h"
+#include "scripts/sprites/common/frame_strip.h"
 #include "scripts/sprites/common/rotatable_layer.h"
 #include "scripts/utils/sprite.h"
 
@@ -26,15 +27,7 @@ std::string file(const char* name) { return std::string(Boss04Sprite::FOLDER) + 
 
 // A row of frames played once.
 ComponentPtr once(const char* name, int frames, double time) {
-    components::AnimationParams p;
-    p.file = file(name);
-    p.frameWidth = p.frameHeight = FRAME;
-    p.nbrOfFrames = frames;
-    p.sheetWidth = FRAME * frames;
-    p.sheetHeight = FRAME;
-    p.sequences = std::vector<components::AnimationSequence>{
-        {.name = Boss04Sprite::THROW_SEQUENCE, .start = 1, .count = frames, .time = time, .loopCount = 1}};
-    return components::Animation::create(p);
+    return frameStrip({.image = file(name), .frames = frames, .sequence = Boss04Sprite::THROW_SEQUENCE, .time = time, .loopCount = 1});
 }
 
 engine::SpriteParams look(engine::SpriteParams params) {
