@@ -7,6 +7,7 @@
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/body_element.h"
+#include "scripts/entities/common/boss_basics.h"
 #include "scripts/enums.h"
 #include "scripts/services/sound.h"
 #include "scripts/utils/event_bus.h"
@@ -34,13 +35,7 @@ map::BodyElement weighingOne(map::BodyElement e) {
 
 engine::EntityParams Boss01Entity::defaults(engine::EntityParams params) {
     utils::Value& v = params.values;
-    engine::fillMissing(v, "name", std::string(Enums::EntityName::BOSS_01));
-    engine::fillMissing(v, "categories", utils::Value::array({std::string(Category::ENEMY)}));
-    engine::fillMissing(v, "hps", HPS);
-    engine::fillMissing(v, "maximumHps", HPS);
-    engine::fillMissing(v, "velocity", VELOCITY);
-    engine::fillMissing(v, "tickMod", 1);
-    engine::fillMissing(v, "ignoreShield", true);
+    fillBossDefaults(v, {Enums::EntityName::BOSS_01, HPS, VELOCITY});
     engine::fillMissing(v, "collisionFilters",
                         {{std::string(G::ATTACK_RANGE), utils::Value::array({std::string(Category::HERO)})},
                          {std::string(G::SENSING_RADIUS),
@@ -49,8 +44,7 @@ engine::EntityParams Boss01Entity::defaults(engine::EntityParams params) {
 }
 
 Boss01Entity::Boss01Entity(engine::EntityParams params) : Entity(defaults(std::move(params))) {
-    immuneToFreeze = true;
-    lockOnable = false;
+    readBossFlags(*this);
     bodies.physicsBodies = {
         element(platform::CircleShape{ATTACK_RADIUS, 0, 0}, G::ATTACK_RANGE, true),
         element(platform::CircleShape{SENSING_RADIUS, 0, 0}, G::SENSING_RADIUS, true),

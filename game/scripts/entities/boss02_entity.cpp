@@ -13,6 +13,7 @@
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/body_element.h"
+#include "scripts/entities/common/boss_basics.h"
 #include "scripts/entities/mob02_entity.h"
 #include "scripts/enums.h"
 #include "scripts/services/sound.h"
@@ -58,13 +59,7 @@ engine::SelfPropelled* movementOf(const engine::EntityHandle& handle) {
 }  // namespace
 
 engine::EntityParams Boss02Entity::defaults(engine::EntityParams params) {
-    engine::fillMissing(params.values, "name", std::string(Enums::EntityName::BOSS_02));
-    engine::fillMissing(params.values, "categories", utils::Value::array({std::string(C::ENEMY)}));
-    engine::fillMissing(params.values, "hps", HPS);
-    engine::fillMissing(params.values, "maximumHps", HPS);
-    engine::fillMissing(params.values, "velocity", VELOCITY);
-    engine::fillMissing(params.values, "tickMod", 1);
-    engine::fillMissing(params.values, "ignoreShield", true);
+    fillBossDefaults(params.values, {Enums::EntityName::BOSS_02, HPS, VELOCITY});
     engine::fillMissing(params.values, "collisionFilters",
                         {{std::string(G::ATTACK_RANGE), utils::Value::array({std::string(C::HERO)})},
                          {std::string(G::SENSING_RADIUS), utils::Value::array({std::string(C::NEUTRAL_THIRD_PARTY), std::string(C::HERO)})}});
@@ -73,8 +68,7 @@ engine::EntityParams Boss02Entity::defaults(engine::EntityParams params) {
 
 Boss02Entity::Boss02Entity(engine::EntityParams params) : Entity(defaults(std::move(params))) {
     if (auto found = this->params.find("skipRise"); found != this->params.end() && found->is_boolean()) skipRise_ = found->get<bool>();
-    immuneToFreeze = true;
-    lockOnable = false;
+    readBossFlags(*this);
     bodies.physicsBodies = entities::bodies();
     bodies.rotatables[BASE_ROTATABLE] = {};
     engine::SelfPropelled::addTo(*this);

@@ -9,6 +9,7 @@
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/body_element.h"
+#include "scripts/entities/common/boss_basics.h"
 #include "scripts/enums.h"
 #include "scripts/services/sound.h"
 
@@ -51,16 +52,7 @@ void play(int soundId) {
 }  // namespace
 
 engine::EntityParams Boss03Entity::defaults(engine::EntityParams params) {
-    engine::fillMissing(params.values, "name", std::string(Enums::EntityName::BOSS_03));
-    engine::fillMissing(params.values, "categories", utils::Value::array({std::string(Category::ENEMY)}));
-    engine::fillMissing(params.values, "hps", GRANDMA_HPS);
-    engine::fillMissing(params.values, "maximumHps", GRANDMA_HPS);
-    engine::fillMissing(params.values, "velocity", GRANDMA_VELOCITY);
-    engine::fillMissing(params.values, "tickMod", 1);
-    engine::fillMissing(params.values, "ignoreShield", true);
-    engine::fillMissing(params.values, "immuneToFreeze", true);
-    engine::fillMissing(params.values, "lockOnable", false);
-    engine::fillMissing(params.values, "oinkable", false);
+    fillBossDefaults(params.values, {Enums::EntityName::BOSS_03, GRANDMA_HPS, GRANDMA_VELOCITY, false});
     engine::fillMissing(params.values, "collisionFilters",
                         {{std::string(G::ATTACK_RANGE), utils::Value::array({std::string(Category::HERO)})},
                          {std::string(G::SENSING_RADIUS), utils::Value::array({std::string(Category::HERO), std::string(Category::PROJECTILE)})}});
@@ -68,9 +60,7 @@ engine::EntityParams Boss03Entity::defaults(engine::EntityParams params) {
 }
 
 Boss03Entity::Boss03Entity(engine::EntityParams params) : Entity(defaults(std::move(params))) {
-    immuneToFreeze = engine::booleanIn(this->params, "immuneToFreeze").value_or(true);
-    lockOnable = engine::booleanIn(this->params, "lockOnable").value_or(false);
-    oinkable = engine::booleanIn(this->params, "oinkable").value_or(false);
+    readBossFlags(*this);
     if (const std::optional<bool> placed = engine::booleanIn(mapProperties, "unmotivated"))
         unmotivated = *placed;
     else

@@ -12,6 +12,7 @@
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/body_element.h"
+#include "scripts/entities/common/boss_basics.h"
 #include "scripts/enums.h"
 #include "scripts/utils/geometry.h"
 #include "scripts/utils/number.h"
@@ -58,13 +59,7 @@ Order straightMove(double x, double y) {
 }  // namespace
 
 engine::EntityParams Boss04Entity::defaults(engine::EntityParams params) {
-    engine::fillMissing(params.values, "name", std::string(Enums::EntityName::BOSS_04));
-    engine::fillMissing(params.values, "categories", utils::Value::array({std::string(C::ENEMY)}));
-    engine::fillMissing(params.values, "hps", HPS);
-    engine::fillMissing(params.values, "maximumHps", HPS);
-    engine::fillMissing(params.values, "velocity", VELOCITY);
-    engine::fillMissing(params.values, "tickMod", 1);
-    engine::fillMissing(params.values, "ignoreShield", true);
+    fillBossDefaults(params.values, {Enums::EntityName::BOSS_04, HPS, VELOCITY, false});
     engine::fillMissing(params.values, "collisionFilters",
                         {{std::string(G::ATTACK_RANGE), utils::Value::array({std::string(C::HERO)})},
                          {std::string(G::SENSING_RADIUS),
@@ -73,9 +68,7 @@ engine::EntityParams Boss04Entity::defaults(engine::EntityParams params) {
 }
 
 Boss04Entity::Boss04Entity(engine::EntityParams params) : Entity(defaults(std::move(params))) {
-    immuneToFreeze = true;
-    lockOnable = false;
-    oinkable = false;
+    readBossFlags(*this);
     exposedY = y;
     coverY = y + COVER_DEPTH;
     bodies.physicsBodies = entities::bodies();

@@ -1,5 +1,7 @@
 #include "scripts/entities/boss05_entity.h"
 
+#include "scripts/entities/common/boss_basics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -59,16 +61,7 @@ Order moveBy(const Entity& entity, double dy) {
 }  // namespace
 
 engine::EntityParams Boss05Entity::defaults(engine::EntityParams params) {
-    engine::fillMissing(params.values, "name", std::string(Enums::EntityName::BOSS_05));
-    engine::fillMissing(params.values, "categories", utils::Value::array({std::string(C::ENEMY)}));
-    engine::fillMissing(params.values, "hps", BOSS_HPS);
-    engine::fillMissing(params.values, "maximumHps", BOSS_HPS);
-    engine::fillMissing(params.values, "velocity", MOVE_VELOCITY);
-    engine::fillMissing(params.values, "tickMod", 1);
-    engine::fillMissing(params.values, "ignoreShield", true);
-    engine::fillMissing(params.values, "immuneToFreeze", true);
-    engine::fillMissing(params.values, "lockOnable", false);
-    engine::fillMissing(params.values, "oinkable", false);
+    fillBossDefaults(params.values, {Enums::EntityName::BOSS_05, BOSS_HPS, MOVE_VELOCITY, false});
     engine::fillMissing(params.values, "collisionFilters",
                         {{std::string(G::ATTACK_RANGE), utils::Value::array({std::string(C::HERO)})},
                          {std::string(G::SENSING_RADIUS), utils::Value::array({std::string(C::HERO), std::string(C::ENEMY)})}});
@@ -76,9 +69,7 @@ engine::EntityParams Boss05Entity::defaults(engine::EntityParams params) {
 }
 
 Boss05Entity::Boss05Entity(engine::EntityParams params) : Entity(defaults(std::move(params))) {
-    immuneToFreeze = engine::booleanIn(this->params, "immuneToFreeze").value_or(true);
-    lockOnable = engine::booleanIn(this->params, "lockOnable").value_or(false);
-    oinkable = engine::booleanIn(this->params, "oinkable").value_or(false);
+    readBossFlags(*this);
     bodies.physicsBodies = boss05Bodies();
     engine::SelfPropelled::addTo(*this);
     engine::Hittable::addTo(*this);

@@ -11,6 +11,7 @@
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/body_element.h"
+#include "scripts/entities/common/boss_basics.h"
 #include "scripts/enums.h"
 #include "scripts/utils/geometry.h"
 #include "scripts/utils/number.h"
@@ -52,23 +53,14 @@ double bearing(double fromX, double fromY, double toX, double toY) {
 }  // namespace
 
 engine::EntityParams MiniBoss01Entity::defaults(engine::EntityParams params) {
-    engine::fillMissing(params.values, "name", std::string(Enums::EntityName::MINI_BOSS_01));
-    engine::fillMissing(params.values, "categories", utils::Value::array({std::string(Category::ENEMY)}));
-    engine::fillMissing(params.values, "hps", BOSS_HPS);
-    engine::fillMissing(params.values, "maximumHps", BOSS_HPS);
-    engine::fillMissing(params.values, "velocity", MOVE_VELOCITY);
-    engine::fillMissing(params.values, "tickMod", 1);
-    engine::fillMissing(params.values, "ignoreShield", true);
-    engine::fillMissing(params.values, "immuneToFreeze", true);
-    engine::fillMissing(params.values, "lockOnable", false);
+    fillBossDefaults(params.values, {Enums::EntityName::MINI_BOSS_01, BOSS_HPS, MOVE_VELOCITY});
     engine::fillMissing(params.values, "collisionFilters",
                         {{std::string(G::SENSING_RADIUS), utils::Value::array({std::string(Category::HERO), std::string(Category::PROJECTILE)})}});
     return params;
 }
 
 MiniBoss01Entity::MiniBoss01Entity(engine::EntityParams params) : Entity(defaults(std::move(params))) {
-    immuneToFreeze = engine::booleanIn(this->params, "immuneToFreeze").value_or(true);
-    lockOnable = engine::booleanIn(this->params, "lockOnable").value_or(false);
+    readBossFlags(*this);
     lastReverseTick = World::getCurrentTick();
     bodies.physicsBodies = doubleBodies();
     bodies.rotatables[BASE_ROTATABLE] = {};
