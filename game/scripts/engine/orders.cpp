@@ -208,14 +208,6 @@ Outcome moveTo(int tickNbr, Entity& entity, SelfPropelled& move, Order& order) {
     return Outcome::kept;
 }
 
-Order moveOrder(double x, double y) {
-    Order move;
-    move.type = T::MOVE;
-    move.x = x;
-    move.y = y;
-    return move;
-}
-
 Outcome walkPath(int tickNbr, Entity& entity, Order& order, bool patrol) {
     const std::size_t points = order.path ? order.path->size() : 0;
     if (patrol && points == 0) return giveUp(entity, order, "has no points and ends.");
@@ -357,6 +349,15 @@ Outcome run(int tickNbr, Entity& entity, Order& order) {
 }
 
 }  // namespace
+
+Order moveOrder(double x, double y, bool moveDirectly) {
+    Order move;
+    move.type = T::MOVE;
+    move.x = x;
+    move.y = y;
+    move.moveDirectly = moveDirectly;
+    return move;
+}
 
 void handleOrder(int tickNbr, Entity& entity, Order& order) {
     if (isDead(entity)) return;

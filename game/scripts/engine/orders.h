@@ -34,4 +34,7 @@ inline constexpr int DEFAULT_MAX_WAIT = 5;  // ticks
 // target)." for a GUARD with neither.
 void handleOrder(int tickNbr, Entity& entity, Order& order);
 
+// A MOVE to (x, y); `moveDirectly` walks straight there without planning a path.
+Order moveOrder(double x, double y, bool moveDirectly = false);
+
 }  // namespace engine::Orders

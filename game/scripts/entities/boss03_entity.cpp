@@ -6,6 +6,7 @@
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/hittable.h"
+#include "scripts/engine/orders.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/body_element.h"
@@ -173,10 +174,7 @@ void Boss03Entity::evade() { startPhase(Phase::evade, randomPlaceAtDistance(*thi
 // the order stack, and with it the hook being run.
 void Boss03Entity::startPhase(Phase phase, const std::optional<map::MapPoint>& destination) {
     if (!destination) return;
-    Order walk;
-    walk.type = Enums::OrderType::MOVE;
-    walk.x = destination->x;
-    walk.y = destination->y;
+    Order walk = engine::Orders::moveOrder(destination->x, destination->y);
     const engine::EntityHandle self = handle();
     walk.onStarted = [self, phase] {
         if (auto* wolf = dynamic_cast<Boss03Entity*>(World::resolve(self))) wolf->phaseStarted(phase);

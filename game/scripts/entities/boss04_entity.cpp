@@ -9,6 +9,7 @@
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/hittable.h"
+#include "scripts/engine/orders.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/body_element.h"
@@ -25,7 +26,6 @@ namespace C = Enums::EntityCategory;
 namespace G = Enums::CollisionGroups;
 using engine::Entity;
 using engine::Order;
-using Enums::OrderType;
 
 namespace {
 
@@ -47,14 +47,7 @@ void setSpeed(const engine::EntityHandle& handle, double velocity) {
     if (Boss04Entity* boss = resolveBoss(handle)) boss->movement()->setVelocityUnchecked(velocity);
 }
 
-Order straightMove(double x, double y) {
-    Order move;
-    move.type = OrderType::MOVE;
-    move.moveDirectly = true;
-    move.x = x;
-    move.y = y;
-    return move;
-}
+Order straightMove(double x, double y) { return engine::Orders::moveOrder(x, y, true); }
 
 }  // namespace
 

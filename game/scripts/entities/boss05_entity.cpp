@@ -9,6 +9,7 @@
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/hittable.h"
+#include "scripts/engine/orders.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/boss05_bodies.h"
@@ -49,14 +50,7 @@ utils::Geometry::Point awayFrom(const Entity& from, const Entity& to) {
     return utils::Geometry::coordinatesFromRadians(utils::Geometry::radiansBetweenCoordinates(from.x, from.y, to.x, to.y));
 }
 
-Order moveBy(const Entity& entity, double dy) {
-    Order move;
-    move.type = Enums::OrderType::MOVE;
-    move.x = entity.x;
-    move.y = entity.y + dy;
-    move.moveDirectly = true;
-    return move;
-}
+Order moveBy(const Entity& entity, double dy) { return engine::Orders::moveOrder(entity.x, entity.y + dy, true); }
 
 }  // namespace
 

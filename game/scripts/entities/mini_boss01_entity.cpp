@@ -7,6 +7,7 @@
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/hittable.h"
+#include "scripts/engine/orders.h"
 #include "scripts/engine/lootable.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
@@ -141,11 +142,7 @@ bool MiniBoss01Entity::shouldReverse() {
 void MiniBoss01Entity::escape(Entity& hero) {
     const std::optional<map::MapPoint> away = randomPlaceAtDistance(*this, hero.x, hero.y, ESCAPE_DISTANCE, MARGINS);
     if (!away) return;
-    Order move;
-    move.type = OrderType::MOVE;
-    move.x = away->x;
-    move.y = away->y;
-    setOrder(std::move(move));
+    setOrder(engine::Orders::moveOrder(away->x, away->y));
 }
 
 // The burst's later shots and its end are the entity's own scheduled actions: they wait while

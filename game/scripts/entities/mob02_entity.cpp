@@ -7,6 +7,7 @@
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/hittable.h"
+#include "scripts/engine/orders.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/person_bodies.h"
@@ -159,10 +160,7 @@ void Mob02Entity::keepToSwitch(PressureSwitchEntity& plate) {
         return;
     }
     if (plate.isDown()) return;
-    Order back;
-    back.type = OrderType::MOVE;
-    back.x = plate.x;
-    back.y = plate.y;
+    Order back = engine::Orders::moveOrder(plate.x, plate.y);
     if (d < GUARD_TOO_FAR) {
         const engine::EntityHandle self = handle();
         back.onStarted = [self] {
