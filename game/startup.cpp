@@ -247,7 +247,10 @@ void Game::registerScenes() {
         const char* heading;
     } comingSoon[] = {{scenes::GAME_TYPE_SCENE, "Game type"},
                       {scenes::OPTIONS_SCENE, "Options"},
-                      {scenes::STATS_SCENE, "Statistics"}};
+                      {scenes::STATS_SCENE, "Statistics"},
+                      {SceneCommon::LEVEL_CHOOSER_SCENE, "Levels"},
+                      {SceneCommon::WORLD_CHOOSER_SCENE, "Worlds"},
+                      {SceneCommon::SURVIVAL_CHOOSER_SCENE, "Survival"}};
     for (const auto& screen : comingSoon) {
         const std::string heading = screen.heading;
         services_.scenes->registerScene(screen.scene, [heading] { return std::make_unique<scenes::ComingSoonScene>(heading); });

@@ -1,7 +1,7 @@
 #pragma once
-// A stand-in for the menu screens that are not built yet (game type, options, statistics): it
-// says so, and its Back button and the back key return to the title. Each of those screens'
-// names is registered to it until the real screen replaces it.
+// A stand-in for the menu screens that are not built yet (game type, options, statistics, the
+// choosers a level leads back to): it says so, and its Back button and the back key return to the
+// title. Each of those screens' names is registered to it until the real screen replaces it.
 #include <string>
 
 #include "scripts/components/text.h"

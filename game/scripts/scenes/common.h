@@ -29,6 +29,10 @@ namespace SceneCommon {
 
 inline constexpr const char* BACK_ID_PREFIX = "BACK-HANDLER-";
 inline constexpr const char* TITLE_SCENE = "scripts.scenes.title";
+// Where a level's overlays lead: the choosers of a world's levels, of the worlds, of survival.
+inline constexpr const char* LEVEL_CHOOSER_SCENE = "scripts.scenes.level_chooser";
+inline constexpr const char* WORLD_CHOOSER_SCENE = "scripts.scenes.world_chooser";
+inline constexpr const char* SURVIVAL_CHOOSER_SCENE = "scripts.scenes.survival_chooser";
 
 struct Services {
     platform::InputEvents& events;

@@ -1,0 +1,22 @@
+#pragma once
+// What the choosers are entered with when a level's overlays lead back to them.
+#include <optional>
+
+namespace scenes {
+
+// The level chooser of one world. worldIndex is needed on the first entry (later entries without
+// it keep the last one); at most one of the two focus fields is given.
+struct LevelChooserParams {
+    std::optional<int> worldIndex;
+    // The focus (and an overworld map's camera) start on the level before it, then move to it.
+    std::optional<int> unlockedLevelIndex;
+    // The level to focus.
+    std::optional<int> levelIndex;
+};
+
+// The world chooser: the world whose card shows first, clamped to the last card.
+struct WorldChooserParams {
+    std::optional<int> startingWorldIndex;
+};
+
+}  // namespace scenes
