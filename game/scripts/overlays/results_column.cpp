@@ -79,8 +79,7 @@ ResultsColumn::Line buildLine(const Item& item, const components::ComponentPtr& 
     return line;
 }
 
-void buildStars(const std::shared_ptr<ResultsColumn>& shared, const ResultsStars& stars, components::Scope& scope) {
-    ResultsColumn& column = *shared;
+void buildStars(ResultsColumn& column) {
     column.starRow = lineLayout(column.layout);
     for (int k = 0; k < Look::STAR_COUNT; ++k) {
         components::ImageParams p;
@@ -93,7 +92,10 @@ void buildStars(const std::shared_ptr<ResultsColumn>& shared, const ResultsStars
         column.outlines.push_back(components::Image::create(p));
     }
     column.starRow->toFront();
-    for (int k = 0; k < std::min(stars.stars, Look::STAR_COUNT); ++k) {
+}
+
+void growStars(const std::shared_ptr<ResultsColumn>& shared, int stars, components::Scope& scope) {
+    for (int k = 0; k < std::min(stars, Look::STAR_COUNT); ++k) {
         // The scope ends the timer with the overlay, so a star never lands on an overlay that has gone.
         scope.performWithDelay(k * Look::STAR_GROW_TIME, [weak = std::weak_ptr<ResultsColumn>(shared), &scope, k](const platform::TimerEvent&) {
             const auto held = weak.lock();
@@ -133,20 +135,23 @@ std::shared_ptr<ResultsColumn> buildResultsColumn(const ResultsColumnParams& par
     column->layout = components::LinearLayout::create(list);
 
     const double percentageWidth = percentageColumnWidth(params.lines);
-    for (const Item& item : params.lines) {
-        ResultsColumn::Line line = buildLine(item, column->layout, percentageWidth);
-        const platform::DisplayObjectPtr& shown = line.layout->display.primaryObject;
-        params.scope->from(shown, {.y = 0, .alpha = 0, .time = Look::LINE_FADE_TIME});
-        column->lines.push_back(std::move(line));
-    }
+    for (const Item& item : params.lines) column->lines.push_back(buildLine(item, column->layout, percentageWidth));
     column->layout->insertGap(Look::GAP);
 
     if (params.stars) {
-        buildStars(column, *params.stars, *params.scope);
+        column->stars = params.stars->stars;
+        buildStars(*column);
         column->gemsAmount = amountLine(*column, "words.gems", std::to_string(params.stars->reward));
         if (params.stars->score) column->score = amountLine(*column, "words.score", utils::Number::roundText(*params.stars->score, 1));
     }
     return column;
+}
+
+void startResultsColumn(const std::shared_ptr<ResultsColumn>& column, components::Scope& scope) {
+    for (const ResultsColumn::Line& line : column->lines) {
+        scope.from(line.layout->display.primaryObject, {.y = 0, .alpha = 0, .time = Look::LINE_FADE_TIME});
+    }
+    growStars(column, column->stars, scope);
 }
 
 }  // namespace overlays

@@ -45,8 +45,6 @@ struct ResultsColumnParams {
     // Completed lines (types and percentages set).
     std::vector<levels::ResultsItem> lines;
     std::optional<ResultsStars> stars;
-    // The overlay's: the fades and the star timers end with it.
-    components::Scope* scope = nullptr;
 };
 
 struct ResultsColumn {
@@ -61,9 +59,13 @@ struct ResultsColumn {
     std::shared_ptr<components::AbsoluteLayout> starRow;
     std::vector<std::shared_ptr<components::Image>> outlines, filled;
     std::shared_ptr<components::Text> gemsAmount, score;
+    int stars = 0;
 };
 
-// Builds the column into the parent and starts the fades and the star timers.
+// Builds the column into the parent, every line in its place: the caller places the column.
 std::shared_ptr<ResultsColumn> buildResultsColumn(const ResultsColumnParams& params);
+// The lines fade in sliding down from the column's top, and the stars fill one after another;
+// the scope (the overlay's) ends the fades and the timers with it.
+void startResultsColumn(const std::shared_ptr<ResultsColumn>& column, components::Scope& scope);
 
 }  // namespace overlays
