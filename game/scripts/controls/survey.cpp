@@ -228,7 +228,8 @@ void Survey::submit() {
     services::AnalyticsService::Params results = getResults();
     const bool anyAnswer = std::ranges::any_of(results, [](const auto& entry) { return entry.second != Look::UNANSWERED; });
     if (!anyAnswer) {
-        if (params_.alerts) alert_ = params_.alerts->showAlert(Look::ALERT_TITLE, Look::NOTHING_ANSWERED, {"Ok"});
+        // No completion: the alert needs nothing of the survey and may outlive it.
+        if (params_.alerts) params_.alerts->showAlert(Look::ALERT_TITLE, Look::NOTHING_ANSWERED, {"Ok"});
         return;
     }
     services::AnalyticsService::logEvent(utils::formatText("level.survey[%s]", params_.key), results);
@@ -243,7 +244,6 @@ void Survey::setParent(const components::ComponentPtr& layout) { display_.layout
 
 void Survey::destroy() {
     if (!display_.layout) return;
-    if (params_.alerts) params_.alerts->cancelAlert(alert_);
     SceneCommon::removeBackHandler(std::exchange(backHandle_, nullptr));
     if (focusManager_) focusManager_->destroy();
     display_.layout->remove();

@@ -115,7 +115,6 @@ private:
     SurveyDisplay display_;
     FocusManagerPtr focusManager_;
     SceneCommon::BackHandlePtr backHandle_;
-    platform::AlertHandle alert_;
     bool shown_ = false;
 };
 

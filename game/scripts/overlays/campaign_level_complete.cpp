@@ -179,7 +179,10 @@ void CampaignLevelComplete::endWorld() {
     };
     // The overlay's back handler went when Next was pressed, so the back key that skips the
     // ending reaches the world chooser once.
-    ending.onComplete = [world] { goToWorldChooser(world); };
+    ending.onComplete = [world, visit = std::weak_ptr<const int>(visit())] {
+        if (visit.lock()) goToWorldChooser(world);
+    };
+    playingEnding_ = true;
     engine::CutScene::execute(std::move(ending));
 }
 
@@ -212,6 +215,8 @@ void CampaignLevelComplete::exit(const platform::SceneEvent& event) {
     survey_.reset();
     parts_.next.reset();
     ResultsOverlay::exit(event);
+    // Left while the ending plays (the level torn down): the ending goes too, leading nowhere.
+    if (playingEnding_ && engine::CutScene::isPlaying()) engine::CutScene::stop();
 }
 
 }  // namespace overlays

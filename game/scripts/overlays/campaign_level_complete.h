@@ -50,6 +50,7 @@ private:
 
     int worldIndex_ = 0, levelIndex_ = 0;
     bool won_ = false;
+    bool playingEnding_ = false;
     CampaignResultsParts parts_;
     controls::SurveyPtr survey_;
 };

@@ -114,6 +114,8 @@ void ResultsOverlay::leave(std::function<void()> navigation, LevelEnd levelEnd) 
 }
 
 void ResultsOverlay::exit(const platform::SceneEvent&) {
+    // Left another way while the review request was up (its navigation ran, or never will).
+    if (leaving_) services::AfterLevelPopup::cancel();
     removeBackHandler();
     if (focus_) focus_->destroy();
     focus_.reset();

@@ -34,13 +34,19 @@ struct State {
 
 State& state() { return utils::runningGame().state<State>(); }
 
-void close() {
+// The review screen off the display; its navigation, not yet run, goes back to the caller.
+std::shared_ptr<Shown> takeDown() {
     std::shared_ptr<Shown> shown = std::exchange(state().shown, nullptr);
-    if (!shown) return;
+    if (!shown) return nullptr;
     SceneCommon::removeBackHandler(shown->backHandle);
     shown->screen.focusManager->destroy();
     shown->screen.layout->remove();
-    if (shown->callback) shown->callback();
+    return shown;
+}
+
+void close() {
+    const std::shared_ptr<Shown> shown = takeDown();
+    if (shown && shown->callback) shown->callback();
 }
 
 void review(platform::RateAppPopup* rateApp) {
@@ -137,6 +143,8 @@ bool show(ShowParams params) {
     }
     return ads->displayInterstitial(std::move(params.callback));
 }
+
+void cancel() { takeDown(); }
 
 int counter() { return state().counter; }
 

@@ -51,6 +51,9 @@ bool mayAskForReview(const ReviewCase& levelEnd);
 // True when the review screen is shown; otherwise whether an interstitial was shown.
 bool show(ShowParams params);
 
+// Takes the review screen down without its navigation: its overlay is leaving another way.
+void cancel();
+
 // Level ends still to pass before the next review request (0 or less: one may come).
 int counter();
 
