@@ -35,11 +35,8 @@ std::shared_ptr<components::Text> text(const std::string& content, const compone
     return components::Text::create(p);
 }
 
-std::shared_ptr<components::AbsoluteLayout> lineLayout(const components::ComponentPtr& parent) {
-    components::LayoutParams p;
-    p.parent = parent;
-    return components::AbsoluteLayout::create(p);
-}
+// Each row is built whole before it joins the list, which stacks it by its full height.
+std::shared_ptr<components::AbsoluteLayout> lineLayout() { return components::AbsoluteLayout::create(); }
 
 // Wide enough for the widest percentage any line shows, so the fractions line up.
 double percentageColumnWidth(const std::vector<Item>& lines) {
@@ -55,7 +52,7 @@ double percentageColumnWidth(const std::vector<Item>& lines) {
 
 ResultsColumn::Line buildLine(const Item& item, const components::ComponentPtr& list, double percentageWidth) {
     ResultsColumn::Line line;
-    line.layout = lineLayout(nullptr);
+    line.layout = lineLayout();
     line.caption = text(item.caption, line.layout, 0, std::nullopt);
     if (ResultsScore::typeOf(item) == Type::BONUS) {
         // Invisible, but it makes the line as wide as the others, so the list keeps its caption
@@ -80,7 +77,7 @@ ResultsColumn::Line buildLine(const Item& item, const components::ComponentPtr& 
 }
 
 void buildStars(ResultsColumn& column) {
-    column.starRow = lineLayout(column.layout);
+    column.starRow = lineLayout();
     for (int k = 0; k < Look::STAR_COUNT; ++k) {
         components::ImageParams p;
         p.file = "images/buttons/star_outline.png";
@@ -91,6 +88,8 @@ void buildStars(ResultsColumn& column) {
         p.top = 0;
         column.outlines.push_back(components::Image::create(p));
     }
+    // Joins the list once whole, so the list stacks it under the lines by its full height.
+    column.starRow->setParent(column.layout);
     column.starRow->toFront();
 }
 
@@ -120,9 +119,11 @@ void growStars(const std::shared_ptr<ResultsColumn>& shared, int stars, componen
 }
 
 std::shared_ptr<components::Text> amountLine(ResultsColumn& column, const char* captionId, const std::string& amount) {
-    auto line = lineLayout(column.layout);
+    auto line = lineLayout();
     text(utils::initcap(services::StringsService::getString(captionId)), line, 0, std::nullopt);
-    return text(amount, line, std::nullopt, Look::AMOUNT_RIGHT);
+    auto shown = text(amount, line, std::nullopt, Look::AMOUNT_RIGHT);
+    line->setParent(column.layout);
+    return shown;
 }
 
 }  // namespace
