@@ -75,7 +75,6 @@ protected:
 
     // Passes the popup, then runs the navigation; only the first call of a visit leaves.
     void leave(std::function<void()> navigation, LevelEnd levelEnd);
-    bool isLeaving() const { return leaving_; }
     // Lives from create to exit: callbacks held elsewhere check it before they use the overlay.
     const std::shared_ptr<const int>& visit() const { return visit_; }
 

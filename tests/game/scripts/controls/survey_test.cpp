@@ -158,6 +158,10 @@ TEST_F(SurveyTest, ItStartsHiddenWithoutAutoOpenAndTheBackKeyHidesIt) {
     EXPECT_TRUE(survey->focusManager()->isSuspended());
     EXPECT_EQ(SceneCommon::liveBackHandlerCount(), handlers);
     EXPECT_EQ(calls, (std::vector<std::string>{"beforeShow", "afterShow", "beforeHide", "afterHide"}));
+
+    const auto holder = components::AbsoluteLayout::create();
+    survey->setParent(holder);
+    EXPECT_EQ(survey->display().layout->getParent(), holder);
 }
 
 TEST_F(SurveyTest, AQuestionWithoutAKeyIsShownButNotReported) {
