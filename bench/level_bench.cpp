@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <memory>
 #include <optional>
 
-#include "platform/files/test_folder.h"
 #include "platform/scene/scene_manager.h"
 #include "scripts/engine/world.h"
 #include "scripts/levels/campaign_factory.h"
@@ -26,7 +28,9 @@ constexpr const char* LEVEL_SCENE = "bench.levels.arena";
 class LevelRun {
 public:
     LevelRun() {
-        ::setenv("HOGS_DOCUMENTS_ROOT", documents_.path().c_str(), 1);
+        std::filesystem::remove_all(documents_);
+        std::filesystem::create_directories(documents_);
+        ::setenv("HOGS_DOCUMENTS_ROOT", documents_.c_str(), 1);
         utils::log.setWriter([](std::string_view) {});
         h_.emplace(harness::HarnessOptions{.resourceRoot = HOGS_BENCH_RESOURCES});
         game_.emplace(h_->runtime());
@@ -40,6 +44,7 @@ public:
         game_.reset();
         h_.reset();
         ::unsetenv("HOGS_DOCUMENTS_ROOT");
+        std::filesystem::remove_all(documents_);
         utils::log.setWriter(utils::Log::standardOutput());
     }
     LevelRun(const LevelRun&) = delete;
@@ -67,7 +72,8 @@ public:
     void frame() { h_->step(); }
 
 private:
-    platform::testing::TempFolder documents_;
+    const std::filesystem::path documents_ =
+        std::filesystem::temp_directory_path() / ("hogs-level-bench-" + std::to_string(::getpid()));
     std::optional<harness::GameHarness> h_;
     std::optional<startup::Game> game_;
 };
