@@ -80,6 +80,9 @@ Game::Game(platform::Runtime& runtime, Options options) try
 
 Game::~Game() {
     runtime_.setUnhandledErrorHandler({});
+    // The screens go first, while the services their exits use (documents, sound) still run: a
+    // level saves the gems its counter holds as it is left.
+    if (services_.scenes) services_.scenes->leaveAll();
     utils::runningGame().reset();
     utils::log.setLevel(logLevelBefore_);
 }
