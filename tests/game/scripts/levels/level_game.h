@@ -66,10 +66,11 @@ struct LevelGame : menutest::MenuGame {
         scenes().gotoScene(LEVEL_SCENE, {.effect = "zoomInOutFade", .time = 300, .params = std::move(params)});
         settle(700);
     }
-    // Play on the equip overlay (its back key plays too), then every loading step.
+    // Play on the equip overlay (its back key plays too), then frames until the level runs (or,
+    // when something holds its start, until the load is long over).
     void play() {
         services::ResourceLoader::start();
-        settle(1500);
+        for (int frame = 0; frame < 90 && !(engine::World::getMap() && !engine::World::isPaused()); ++frame) h->step();
     }
     void enterAndPlay() {
         enter();

@@ -85,13 +85,14 @@ TEST_F(LevelRules, TheEndConditionsWinTheLevelOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         beginWith(c.conditions);
+        const int winsBefore = wins();  // the player's documents stay from one case to the next
         Entity* biter = spawn("mob-01");
         Entity* thrower = spawn("mob-03", ARENA_X + 300);
         if (c.killed != 1) kill(*biter);
         if (c.killed != 0) kill(*thrower);
         settle(2200);
         EXPECT_EQ(resultsShown(), c.won);
-        EXPECT_EQ(wins(), c.won ? 1 : 0) << "a win is counted once";
+        EXPECT_EQ(wins() - winsBefore, c.won ? 1 : 0) << "a win is counted once";
         EXPECT_EQ(level().killedEnemies, c.killed == 2 ? 2 : 1);
         leave();
         game.reset();
@@ -165,8 +166,8 @@ TEST_F(LevelRules, EachAmmunitionFiresItsOwnShotAndTheOinkPushes) {
         std::optional<std::string> shot;
         std::optional<double> fireCooldown, autoFireCooldown;
     };
-    const Case cases[] = {{"bacon", "pewpew-01", std::nullopt, std::nullopt},
-                          {"carrot", "pewpew-02", std::nullopt, std::nullopt},
+    const Case cases[] = {{"bacon", "pewpew-01", 75, 150},
+                          {"carrot", "pewpew-02", 75, 150},
                           {"ice", "pewpew-05", 200, 250},
                           {"sausage_link", "pewpew-06", 50, 100},
                           {"oink", std::nullopt, std::nullopt, std::nullopt}};
@@ -219,7 +220,7 @@ TEST_F(LevelItems, ApplesHealToFullThenAnEmptySlotOffersMoreWithTheWorldPaused) 
     levels::LevelItems::useItem(levelScene()->level(), "item1");
     EXPECT_TRUE(World::isPaused());
     EXPECT_FALSE(levels::LevelHud::hasBackHandler());
-    press("deleteBack");  // cancels the purchase dialog
+    press("Backspace");  // the simulator's back key cancels the purchase dialog
     settle(100);
     EXPECT_FALSE(World::isPaused());
     EXPECT_TRUE(levels::LevelHud::hasBackHandler());

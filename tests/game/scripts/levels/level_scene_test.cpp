@@ -165,11 +165,11 @@ TEST_F(LevelScene, AReplayMakesAFreshLevelOfTheSameIndices) {
     beginCampaign();
     enterAndPlay();
     level().killedEnemies = 4;
-    const Level* first = &level();
+    const std::weak_ptr<Level> first = levelScene()->level();
     scenes().reloadScene();
     settle(700);
     ASSERT_NE(levelScene(), nullptr);
-    EXPECT_NE(&level(), first);
+    EXPECT_TRUE(first.expired()) << "the first play's level is emptied and gone";
     EXPECT_EQ(level().killedEnemies, 0);
     EXPECT_EQ(level().worldIndex, 4);
     EXPECT_EQ(level().levelIndex, 1);
