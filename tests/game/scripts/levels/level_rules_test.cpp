@@ -220,6 +220,7 @@ TEST_F(LevelItems, ApplesHealToFullThenAnEmptySlotOffersMoreWithTheWorldPaused) 
     levels::LevelItems::useItem(levelScene()->level(), "item1");
     EXPECT_TRUE(World::isPaused());
     EXPECT_FALSE(levels::LevelHud::hasBackHandler());
+    settle(100);  // the dialog's back key listens from the next timer pass
     press("Backspace");  // the simulator's back key cancels the purchase dialog
     settle(100);
     EXPECT_FALSE(World::isPaused());
@@ -238,7 +239,9 @@ TEST_F(LevelItems, AnItemsCooldownRestsEveryButtonForItsTicksAndKeepsADisabledOn
     levels::LevelItems::useItem(levelScene()->level(), "item1");
     EXPECT_EQ(stock("shield_mushroom"), 1);
     for (const auto& button : buttons) EXPECT_FALSE(button->isEnabled());
-    settle(*mushroom->cooldown * 100 + 300);
+    // The restore falls due on one of the hero's own ticks (every second World tick) after the
+    // cooldown's World ticks.
+    settle(*mushroom->cooldown * 100 + 700);
     EXPECT_TRUE(buttons[0]->isEnabled());
     EXPECT_TRUE(buttons[1]->isEnabled());
     EXPECT_FALSE(buttons[2]->isEnabled());
