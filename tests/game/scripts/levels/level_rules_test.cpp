@@ -235,16 +235,18 @@ TEST_F(LevelItems, AnItemsCooldownRestsEveryButtonForItsTicksAndKeepsADisabledOn
     const engine::EquipmentPtr mushroom = services::gameEquipment().getEquipment("shield_mushroom");
     ASSERT_TRUE(mushroom->cooldown);
     const auto& buttons = level().itemButtons;
-    buttons[2]->setEnabled(false);
+    // The second and third slots are still locked, so their buttons are disabled.
+    const std::vector<bool> before{true, false, false};
+    for (std::size_t i = 0; i < buttons.size(); ++i) ASSERT_EQ(buttons[i]->isEnabled(), before[i]) << i;
     levels::LevelItems::useItem(levelScene()->level(), "item1");
     EXPECT_EQ(stock("shield_mushroom"), 1);
     for (const auto& button : buttons) EXPECT_FALSE(button->isEnabled());
     // The restore falls due on one of the hero's own ticks (every second World tick) after the
     // cooldown's World ticks.
-    settle(*mushroom->cooldown * 100 + 700);
-    EXPECT_TRUE(buttons[0]->isEnabled());
-    EXPECT_TRUE(buttons[1]->isEnabled());
-    EXPECT_FALSE(buttons[2]->isEnabled());
+    settle(*mushroom->cooldown * 100 - 100);
+    EXPECT_FALSE(buttons[0]->isEnabled());
+    settle(800);
+    for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->isEnabled(), before[i]) << i;
 }
 
 }  // namespace
