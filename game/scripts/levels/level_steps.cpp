@@ -94,6 +94,12 @@ void buildMap(Level& level, const LevelParams& params) {
     p.collisionFilters = level.collisionFilters->lookup();
     p.physics = level.physics.get();
     p.viewport = Camera::viewportSource();
+    // The map culls its tiles and sprites around the view on every frame of the platform.
+    if (platform::Runtime* runtime = utils::runningGame().runtime()) {
+        p.frames = [runtime](std::function<void()> listener) {
+            return runtime->onFrame([listener = std::move(listener)](const platform::FrameEvent&) { listener(); });
+        };
+    }
     p.timers = &components::services::timers();
     level.map = std::make_unique<map::Map>(p);
 }
