@@ -65,8 +65,13 @@ void follow() {
     else apply(reachAfterDrop(*grabber));
 }
 
+// The grabber announces changes of what its cone sees, not a grab: the pair follows the grab at
+// once so that the drop button is there while the hero holds something.
 void grab() {
-    if (engine::Grabber* grabber = grabberOf(state().playerEntity)) grabber->grab();
+    engine::Grabber* grabber = grabberOf(state().playerEntity);
+    if (!grabber) return;
+    grabber->grab();
+    follow();
 }
 
 void drop(const engine::EntityHandle& hero) {

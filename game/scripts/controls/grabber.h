@@ -8,7 +8,7 @@
 //   holding          hidden, disabled   shown, enabled
 //
 // The pair follows the grabber's "updateGrabbable" announcements; a tap on grab asks the hero to
-// grab (the pair then follows the next announcement), a tap on drop drops and settles the pair at
+// grab and the pair shows what he then holds, a tap on drop drops and settles the pair at
 // once. It is also where the player's grab input lands (toggleGrab).
 //
 // While the pair is hidden (paused, a cut scene) a change of state is kept for the next `show`

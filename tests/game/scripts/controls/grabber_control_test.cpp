@@ -104,7 +104,7 @@ TEST(GrabberControl, ThePairFollowsWhatTheHeroCanGrabOrHolds) {
     } cases[] = {
         {"at first", [](Stage&) {}, NOTHING_IN_REACH, false},
         {"a box comes in reach", [](Stage& t) { t.boxInReach(); }, CAN_GRAB, false},
-        {"a tap on grab grabs; the pair follows the next announcement",
+        {"a tap on grab grabs and the drop button takes its place",
          [](Stage& t) {
              t.boxInReach();
              t.tap(Grabber::getGrabButton());

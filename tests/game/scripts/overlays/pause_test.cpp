@@ -21,6 +21,7 @@
 #include "scripts/engine/world.h"
 #include "scripts/levels/level.h"
 #include "scripts/scenes/chooser_params.h"
+#include "scripts/services/ads.h"
 #include "scripts/services/sound.h"
 #include "scripts/services/strings.h"
 #include "scripts/utils/platform.h"
@@ -130,7 +131,7 @@ struct PauseGame : menutest::MenuGame {
     overlays::PauseOverlay* overlay() { return dynamic_cast<overlays::PauseOverlay*>(game->scenes().overlay()); }
     // The overlay's 300 ms, then the slide of the platform's default duration.
     void slide() { stepMs(1000); }
-    void backKey() { press(utils::Platform::flags().IS_ANDROID ? "back" : "deleteBack"); }
+    void backKey() { press(utils::Platform::flags().IS_ANDROID ? "AC Back" : "Backspace"); }
     double headerBottom() { return record.level->headerLayout->getBottom(); }
     services::SoundService& sound() { return *services::SoundService::current(); }
     bool musicPaused() {
@@ -235,6 +236,10 @@ TEST_F(PauseGame, EachButtonLeavesAfterTheInterstitial) {
                 record.level->survivalLevelIndex = 2;
             }
             sound().startMusic(services::SoundService::THEME);
+            if (ads) {
+                services::AdsService::current()->cacheInterstitial();
+                stepMs(600);  // the card loads
+            }
             PauseControl::trigger();
             slide();
             const int created = record.created;
