@@ -17,7 +17,14 @@ namespace Screen = utils::Screen;
 
 void endShowing(PlayerEquipParts& parts) {
     // The control lets go of its back handler and focus rings; the counter saves the balance.
-    if (parts.equipControl) parts.equipControl->destroy();
+    if (const controls::PlayerEquipControlPtr& control = parts.equipControl) {
+        control->destroy();
+        // Its equipment buttons follow the service's events until they are destroyed; the
+        // control leaves them on the display, which goes with this overlay.
+        for (const auto& [slot, button] : control->equipmentButtonsBySlot) button->destroy();
+        for (const auto& [key, list] : control->display.lists)
+            for (const controls::EquipRow& row : list.rows) row.button->destroy();
+    }
     if (parts.gemCounter) parts.gemCounter->destroy();
     parts = {};
 }
