@@ -150,35 +150,53 @@ TEST_F(LevelIntro, TheFirstSkipShowsTheWholeTextTheNextClosesResumesTheWorldAndR
     }
 }
 
-TEST_F(LevelIntro, InLandscapeThePictureSitsLeftOfCentreAndTheTextRightOfIt) {
-    begin();
-    showWords();
-    stepMs(400);
-    const overlays::LevelIntroParts& shown = parts();
-    EXPECT_DOUBLE_EQ(shown.picture->getX(), Screen::centerX() - Screen::width() / 4);
-    EXPECT_DOUBLE_EQ(shown.picture->getY(), Screen::centerY());
-    EXPECT_DOUBLE_EQ(shown.picture->getWidth(), 200);
-    EXPECT_DOUBLE_EQ(shown.picture->getHeight(), 200);
-    const auto& picture = dynamic_cast<const platform::Image&>(*shown.picture->display.primaryObject);
-    EXPECT_TRUE(picture.file().ends_with(PICTURE)) << picture.file();
+TEST_F(LevelIntro, ThePictureAndTheTextShareTheScreenByItsShape) {
+    struct Case {
+        const char* name;
+        double width, height;  // of the content area; zero: the game's own landscape one
+        double pictureDx, pictureDy, textDx, textDy, textWidth;  // in screen widths and heights
+    };
+    const Case cases[] = {
+        // A quarter of the width left of centre, and the text as far right, half the width less 40.
+        {"landscape", 0, 0, -0.25, 0, 0.25, 0, 0.5},
+        // A quarter of the height above centre, and the text as far below, the whole width less 40.
+        {"portrait", 320, 480, 0, -0.25, 0, 0.25, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        begin();
+        if (c.width > 0) Screen::update({.metrics = {.contentWidth = c.width, .contentHeight = c.height}});
+        showWords();
+        stepMs(400);
+        const overlays::LevelIntroParts& shown = parts();
+        const double w = Screen::width(), hgt = Screen::height();
+        EXPECT_DOUBLE_EQ(shown.picture->getX(), Screen::centerX() + c.pictureDx * w);
+        EXPECT_DOUBLE_EQ(shown.picture->getY(), Screen::centerY() + c.pictureDy * hgt);
+        EXPECT_DOUBLE_EQ(shown.picture->getWidth(), 200);
+        EXPECT_DOUBLE_EQ(shown.picture->getHeight(), 200);
+        const auto& picture = dynamic_cast<const platform::Image&>(*shown.picture->display.primaryObject);
+        EXPECT_TRUE(picture.file().ends_with(PICTURE)) << picture.file();
 
-    const double width = Screen::width() / 2 - 40;
-    EXPECT_DOUBLE_EQ(shown.description->getX(), Screen::centerX() + Screen::width() / 4);
-    EXPECT_DOUBLE_EQ(shown.description->getY(), Screen::centerY());
-    EXPECT_DOUBLE_EQ(shown.description->getWidth(), width);
-    EXPECT_DOUBLE_EQ(shown.description->getHeight(),
-                     utils::TextUtil::getHeight(std::string(WORDS), width, 14, utils::Fonts::defaultFont) + 10);
-    const auto& text = dynamic_cast<const platform::Text&>(*shown.description->display.primaryObject);
-    EXPECT_DOUBLE_EQ(text.fontSize(), 14);
+        const double width = c.textWidth * w - 40;
+        EXPECT_DOUBLE_EQ(shown.description->getX(), Screen::centerX() + c.textDx * w);
+        EXPECT_DOUBLE_EQ(shown.description->getY(), Screen::centerY() + c.textDy * hgt);
+        EXPECT_DOUBLE_EQ(shown.description->getWidth(), width);
+        EXPECT_DOUBLE_EQ(shown.description->getHeight(),
+                         utils::TextUtil::getHeight(std::string(WORDS), width, 14, utils::Fonts::defaultFont) + 10);
+        const auto& text = dynamic_cast<const platform::Text&>(*shown.description->display.primaryObject);
+        EXPECT_DOUBLE_EQ(text.fontSize(), 14);
 
-    // The dim rectangle covers the level beneath.
-    const platform::DisplayObject& background = *shown.background->display.primaryObject;
-    const platform::Rect covered = background.contentBounds();
-    EXPECT_LE(covered.xMin, Screen::left());
-    EXPECT_LE(covered.yMin, Screen::top());
-    EXPECT_GE(covered.xMax, Screen::right());
-    EXPECT_GE(covered.yMax, Screen::bottom());
-    EXPECT_EQ(background.fill(), platform::Fill(platform::Color{0, 0, 0, 128.0 / 255}));
+        // The dim rectangle covers the level beneath.
+        const platform::DisplayObject& background = *shown.background->display.primaryObject;
+        const platform::Rect covered = background.contentBounds();
+        EXPECT_LE(covered.xMin, Screen::left());
+        EXPECT_LE(covered.yMin, Screen::top());
+        EXPECT_GE(covered.xMax, Screen::right());
+        EXPECT_GE(covered.yMax, Screen::bottom());
+        EXPECT_EQ(background.fill(), platform::Fill(platform::Color{0, 0, 0, 128.0 / 255}));
+        game.reset();
+        h.reset();
+    }
 }
 
 TEST_F(LevelIntro, TurningToTheOtherLandscapeSideKeepsWhatWasTypedAndTypesOn) {
