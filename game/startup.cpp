@@ -13,7 +13,9 @@
 #include "scripts/controls/key_events.h"
 #include "scripts/controls/screen_shot_capturer.h"
 #include "scripts/globals.h"
+#include "scripts/overlays/level_intro.h"
 #include "scripts/overlays/pause.h"
+#include "scripts/overlays/player_equip.h"
 #include "scripts/overlays/resource_loading.h"
 #include "scripts/scenes/common.h"
 #include "scripts/services/analytics.h"
@@ -246,6 +248,8 @@ void Game::registerScenes() {
     services_.scenes->registerScene(overlays::RESOURCE_LOADING_OVERLAY,
                                     [] { return std::make_unique<overlays::ResourceLoadingOverlay>(); });
     services_.scenes->registerScene(controls::PAUSE_OVERLAY, [] { return std::make_unique<overlays::PauseOverlay>(); });
+    services_.scenes->registerScene(overlays::LEVEL_INTRO_OVERLAY, [] { return std::make_unique<overlays::LevelIntroOverlay>(); });
+    services_.scenes->registerScene(overlays::PLAYER_EQUIP_OVERLAY, [] { return std::make_unique<overlays::PlayerEquipOverlay>(); });
     // The title's targets that are not built yet share one stand-in that says so.
     const struct {
         const char* scene;
