@@ -14,6 +14,9 @@
 #include "scripts/controls/screen_shot_capturer.h"
 #include "scripts/globals.h"
 #include "scripts/overlays/campaign_level_complete.h"
+#include "scripts/overlays/level_intro.h"
+#include "scripts/overlays/pause.h"
+#include "scripts/overlays/player_equip.h"
 #include "scripts/overlays/resource_loading.h"
 #include "scripts/overlays/survival_level_complete.h"
 #include "scripts/scenes/common.h"
@@ -82,6 +85,9 @@ Game::Game(platform::Runtime& runtime, Options options) try
 
 Game::~Game() {
     runtime_.setUnhandledErrorHandler({});
+    // The screens go first, while the services their exits use (documents, sound) still run: a
+    // level saves the gems its counter holds as it is left.
+    if (services_.scenes) services_.scenes->leaveAll();
     utils::runningGame().reset();
     utils::log.setLevel(logLevelBefore_);
 }
@@ -245,6 +251,9 @@ void Game::registerScenes() {
                                     [] { return std::make_unique<overlays::ResourceLoadingOverlay>(); });
     services_.scenes->registerScene(levels::CAMPAIGN_RESULTS_OVERLAY, [this] { return std::make_unique<overlays::CampaignLevelComplete>(services_.dialogs.get()); });
     services_.scenes->registerScene(levels::SURVIVAL_RESULTS_OVERLAY, [this] { return std::make_unique<overlays::SurvivalLevelComplete>(services_.dialogs.get()); });
+    services_.scenes->registerScene(controls::PAUSE_OVERLAY, [] { return std::make_unique<overlays::PauseOverlay>(); });
+    services_.scenes->registerScene(overlays::LEVEL_INTRO_OVERLAY, [] { return std::make_unique<overlays::LevelIntroOverlay>(); });
+    services_.scenes->registerScene(overlays::PLAYER_EQUIP_OVERLAY, [] { return std::make_unique<overlays::PlayerEquipOverlay>(); });
     // The title's targets that are not built yet share one stand-in that says so.
     const struct {
         const char* scene;

@@ -12,7 +12,9 @@ SceneManager::SceneManager(const GroupPtr& layer, Transitions& transitions, doub
     : layer_(layer), effects_(transitions, contentWidth, contentHeight),
       contentWidth_(contentWidth), contentHeight_(contentHeight) {}
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() { leaveAll(); }
+
+void SceneManager::leaveAll() {
     effects_.finishNow();
     endOverlayWithoutEffect();
     if (current_) {

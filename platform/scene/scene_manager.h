@@ -47,6 +47,9 @@ public:
     void showOverlay(std::string_view name, SceneOptions options = {});
     void hideOverlay(std::string_view effect = {}, double time = 500.0);
     void reloadScene();
+    // Ends the overlay and the current scene, each with its exit and did-exit, without effects:
+    // the game shuts down. The manager stays usable.
+    void leaveAll();
 
     // The canonical name of the current scene; empty before the first.
     std::string currentSceneName() const;

@@ -6,8 +6,14 @@
 
 #include "scripts/components/display_services.h"
 #include "scripts/components/image.h"
+#include "scripts/engine/camera.h"
+#include "scripts/engine/entity_fields.h"
+#include "scripts/engine/world.h"
+#include "scripts/levels/level.h"
 #include "scripts/services/inventory.h"
 #include "scripts/services/loot.h"
+#include "scripts/utils/event_bus.h"
+#include "scripts/utils/event_names.h"
 #include "scripts/utils/fonts.h"
 
 namespace controls {
@@ -102,6 +108,40 @@ void GemCounter::build(const GemCounterParams& params) {
             if (const auto self = weak.lock()) self->saveGems();
         });
     }
+    if (const auto level = params.level.lock()) listenToPickups(level);
+}
+
+void GemCounter::listenToPickups(const std::shared_ptr<levels::Level>& level) {
+    std::weak_ptr<levels::Level> weakLevel = level;
+    scope_->keep(utils::EventBus::shared().registerListener(utils::EventNames::PICKUP_LOOT, [this, weakLevel](const utils::EventArgs& e) {
+        if (const auto running = weakLevel.lock()) pickUp(running, e);
+    }));
+    // The level's scope ends when its scene exits; whatever is still in the air then stops with it.
+    std::weak_ptr<GemCounter> weak = weak_from_this();
+    level->scope.keep(std::shared_ptr<const void>(nullptr, [weak](const void*) {
+        if (const auto self = weak.lock()) self->stop();
+    }));
+}
+
+// From where the gem lay, by the hero who took it, into the icon, at the size the camera drew it.
+void GemCounter::pickUp(const std::shared_ptr<levels::Level>& level, const utils::EventArgs& event) {
+    const engine::Entity* gem = engine::World::resolve(event.get<engine::EntityHandle>(1));
+    if (!gem || gem->name != "gem" || !level->map) return;
+    const std::optional<double> value = engine::numberIn(gem->params, "value");
+    if (!value) return;
+    Flight flight;
+    flight.value = static_cast<int>(*value);
+    flight.start = level->map->mapToScreenCoordinates(gem->x, gem->y);
+    flight.size = PICKED_UP_SIZE * engine::Camera::getViewportInfo().scale;
+    if (const engine::Entity* hero = engine::World::resolve(event.get<engine::EntityHandle>(0)))
+        flight.collection = level->map->mapToScreenCoordinates(hero->x, hero->y);
+    // Saved as it lands, so a gem once seen arriving is never lost to a crash or a killed game.
+    std::weak_ptr<GemCounter> weak = weak_from_this();
+    flight.onArrival = [weak] {
+        if (const auto self = weak.lock()) self->saveGems();
+    };
+    inFlight_ += flight.value;
+    fly(std::move(flight));
 }
 
 void GemCounter::place() {
@@ -129,7 +169,7 @@ void GemCounter::deductGems(std::optional<double> amount) {
 }
 
 void GemCounter::addGems(const AddGemsParams& params) {
-    if (!params.qty || *params.qty <= 0 || destroyed_) return;
+    if (!params.qty || *params.qty <= 0 || stopped_) return;
     const double size = params.size.value_or(DEFAULT_SIZE);
     int remaining = *params.qty;
     int k = 0;
@@ -147,60 +187,78 @@ void GemCounter::addGems(const AddGemsParams& params) {
                 };
             }
             inFlight_ += value;
-            const double x = params.x, y = params.y;
-            scope_->performWithDelay(FLIGHT_START_INTERVAL * k++, [weak, value, x, y, size, onArrival](const platform::TimerEvent&) {
-                if (const auto self = weak.lock()) self->fly(value, x, y, size, onArrival);
-            });
+            Flight flight{.value = value, .start = {params.x, params.y}, .size = size, .collection = {}, .onArrival = onArrival};
+            scope_->performWithDelay(FLIGHT_START_INTERVAL * k++, [this, flight](const platform::TimerEvent&) { fly(flight); });
         }
     }
 }
 
-void GemCounter::fly(int value, double x, double y, double size, std::function<void()> onArrival) {
-    auto tinted = gemImage(GEM_COLORED_IMAGE, size, nullptr);
-    tinted->setColor(gemTint(value));
-    auto plain = gemImage(GEM_UNCOLORED_IMAGE, size, nullptr);
-    const platform::Point target = display.icon->getGlobalCoordinates();
-    std::weak_ptr<GemCounter> weak = weak_from_this();
+void GemCounter::fly(Flight flight) {
+    if (stopped_) return;
+    auto tinted = gemImage(GEM_COLORED_IMAGE, flight.size, nullptr);
+    tinted->setColor(gemTint(flight.value));
+    auto plain = gemImage(GEM_UNCOLORED_IMAGE, flight.size, nullptr);
     for (const auto& image : {tinted, plain}) {
-        image->setX(x);
-        image->setY(y);
-        const bool carriesValue = image == tinted;
-        platform::TransitionParams intoIcon;
-        intoIcon.x = target.x;
-        intoIcon.y = target.y;
-        intoIcon.width = DEFAULT_SIZE;
-        intoIcon.height = DEFAULT_SIZE;
-        intoIcon.time = FLIGHT_TIME;
-        intoIcon.easing = platform::easing::inQuad;
-        intoIcon.onComplete = [weak, raw = image.get(), carriesValue, value, onArrival] {
-            const auto self = weak.lock();
-            if (!self) return;
-            std::erase_if(self->flying_, [raw](const auto& flying) {
-                if (flying.get() != raw) return false;
-                flying->remove();
-                return true;
-            });
-            if (!carriesValue) return;
-            self->inFlight_ -= value;
-            self->changeBy(value);
-            if (onArrival) onArrival();
-        };
-        image->setAlpha(0.5);
+        image->setX(flight.start.x);
+        image->setY(flight.start.y);
         flying_.push_back(image);
-        scope_->to(image->display.primaryObject, intoIcon);
+        const bool carriesValue = image == tinted;
+        if (!flight.collection) {
+            intoIcon(image, carriesValue, flight);
+            continue;
+        }
+        platform::TransitionParams toHero;
+        toHero.x = flight.collection->x;
+        toHero.y = flight.collection->y;
+        toHero.time = COLLECT_TIME;
+        toHero.easing = platform::easing::inQuad;
+        toHero.onComplete = [this, image, carriesValue, flight] { intoIcon(image, carriesValue, flight); };
+        scope_->to(image->display.primaryObject, toHero);
     }
 }
 
-void GemCounter::destroy() {
-    if (destroyed_) return;
-    destroyed_ = true;
-    suspendListener_.reset();
+// The second leg: half seen, the gem shrinks or grows to the icon's size on its way there. The
+// tinted image carries the value: the total rises as it lands.
+void GemCounter::intoIcon(const std::shared_ptr<components::Image>& image, bool carriesValue, const Flight& flight) {
+    const platform::Point target = display.icon->getGlobalCoordinates();
+    platform::TransitionParams intoIcon;
+    intoIcon.x = target.x;
+    intoIcon.y = target.y;
+    intoIcon.width = DEFAULT_SIZE;
+    intoIcon.height = DEFAULT_SIZE;
+    intoIcon.time = FLIGHT_TIME;
+    intoIcon.easing = platform::easing::inQuad;
+    intoIcon.onComplete = [this, raw = image.get(), carriesValue, value = flight.value, onArrival = flight.onArrival] {
+        std::erase_if(flying_, [raw](const auto& flying) {
+            if (flying.get() != raw) return false;
+            flying->remove();
+            return true;
+        });
+        if (!carriesValue) return;
+        inFlight_ -= value;
+        changeBy(value);
+        if (onArrival) onArrival();
+    };
+    image->setAlpha(FLYING_ALPHA);
+    scope_->to(image->display.primaryObject, intoIcon);
+}
+
+void GemCounter::stop() {
+    if (stopped_) return;
+    stopped_ = true;
     scope_->end();
     for (const auto& image : flying_) image->remove();
     flying_.clear();
     // Gems already given but still on their way count, so a reward is never lost to a quick exit.
     gemCount_ += inFlight_;
     inFlight_ = 0;
+}
+
+void GemCounter::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    suspendListener_.reset();
+    stop();
     saveGems();
 }
 

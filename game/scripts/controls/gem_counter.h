@@ -1,8 +1,13 @@
 #pragma once
 // The player's gem total on screen: a gem icon with the count beside it. While a counter exists
 // it holds the total itself (read from the inventory when it is made) and writes it back after a
-// reward, on every deduction, on saveGems, when the application is suspended and on destroy.
-// Only one counter is in use at a time; two live counters do not see each other's changes.
+// reward, as each picked-up gem lands, on every deduction, on saveGems, when the application is
+// suspended and on destroy. Only one counter is in use at a time; two live counters do not see
+// each other's changes.
+//
+// Given the running level, it flies every gem the hero picks up ("pickupLoot") from where it lay,
+// by the hero, into the icon. Its flights and listeners end with the level's scope at the latest:
+// once the level is over nothing flies or lands.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +22,11 @@
 #include "scripts/components/scope.h"
 #include "scripts/components/text.h"
 #include "scripts/services/equipment.h"
+#include "scripts/utils/event_args.h"
+
+namespace levels {
+class Level;
+}  // namespace levels
 
 namespace controls {
 
@@ -35,6 +45,8 @@ inline constexpr double TEXT_MARGIN = 5;
 inline constexpr double FLIGHT_START_INTERVAL = 200;  // ms between two gems of one reward
 inline constexpr double COLLECT_TIME = 100;           // ms to the collection point
 inline constexpr double FLIGHT_TIME = 1000;           // ms into the icon
+inline constexpr double FLYING_ALPHA = 0.5;           // of a gem on its way into the icon
+inline constexpr double PICKED_UP_SIZE = 32;          // a gem on the map, before the camera's zoom
 }  // namespace GemCounterConstants
 
 struct GemCounterParams {
@@ -44,6 +56,8 @@ struct GemCounterParams {
     std::optional<double> left, right, x, top, y;
     // Given: the total is saved when the application is suspended.
     platform::Runtime* runtime = nullptr;
+    // Given: the hero's gem pickups fly in, and the flights end with the level.
+    std::weak_ptr<levels::Level> level;
 };
 
 struct AddGemsParams {
@@ -88,16 +102,33 @@ public:
     void setVisible(bool visible) { display.layout->setVisible(visible); }
     void setParent(const components::ComponentPtr& parent) { display.layout->setParent(parent); }
 
+    // The gems in the air, tinted and untinted images, in the order they set off.
+    const std::vector<std::shared_ptr<components::Image>>& getFlyingGems() const { return flying_; }
+
     // Stops listening, ends the flights under way (their gems still count) and saves.
     void destroy();
     bool isDestroyed() const { return destroyed_; }
 
 private:
+    // Where a flight starts and how: a picked-up gem first goes to the hero (the collection point).
+    struct Flight {
+        int value = 0;
+        platform::Point start;
+        double size = GemCounterConstants::DEFAULT_SIZE;
+        std::optional<platform::Point> collection;
+        std::function<void()> onArrival;
+    };
+
     explicit GemCounter(const GemCounterParams& params);
     void build(const GemCounterParams& params);
+    void listenToPickups(const std::shared_ptr<levels::Level>& level);
+    void pickUp(const std::shared_ptr<levels::Level>& level, const utils::EventArgs& event);
     void place();
     void changeBy(double amount);
-    void fly(int value, double x, double y, double size, std::function<void()> onArrival);
+    void fly(Flight flight);
+    void intoIcon(const std::shared_ptr<components::Image>& image, bool carriesValue, const Flight& flight);
+    // Ends the flights (their gems still count) and the listening, for good.
+    void stop();
 
     double gemCount_ = 0;
     double height_ = GemCounterConstants::DEFAULT_SIZE;
@@ -105,9 +136,10 @@ private:
     // Value of the gems in the air, which a destroy adds to the total it saves.
     double inFlight_ = 0;
     std::vector<std::shared_ptr<components::Image>> flying_;
+    bool stopped_ = false;
     bool destroyed_ = false;
     platform::Subscription suspendListener_;
-    // The flights' timers and transitions.
+    // The flights' timers and transitions, and the pickups' listener.
     std::unique_ptr<components::Scope> scope_;
 };
 

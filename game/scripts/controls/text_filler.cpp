@@ -30,13 +30,14 @@ std::size_t tagEnd(const std::string& text, std::size_t at) {
 }  // namespace
 
 TextFiller::TextFiller(TextFillerParams params)
-    : onComplete_(std::move(params.onComplete)), soundId_(params.soundId.value_or(SoundService::TYPING)) {
+    : onComplete_(std::move(params.onComplete)),
+      startingIndex_(params.startingIndex),
+      soundId_(params.soundId.value_or(SoundService::TYPING)) {
     components::require(params.text.has_value(),
                         "To fill text, a text param (the actual text to fill with) must be passed.");
     components::require(params.textObj != nullptr, "To fill text, a textObj param (display object) must be passed.");
     text_ = std::move(*params.text);
     textObj_ = std::move(params.textObj);
-    index_ = std::min(params.startingIndex.value_or(0), text_.size());
 }
 
 TextFiller::~TextFiller() { stopSound(); }
@@ -55,18 +56,11 @@ std::string TextFiller::withoutTags(const std::string& text) {
 }
 
 void TextFiller::start() {
+    // The Text holds what this filler has typed and nothing else, even when it is used again.
+    index_ = std::min(startingIndex_.value_or(0), text_.size());
     textObj_->setText(withoutTags(text_.substr(0, index_)));
-    const double extra = readTags();
-    if (isComplete()) {
-        finish();
-        return;
-    }
     if (SoundService* sound = SoundService::current()) sound_ = sound->playStream(soundId_);
-    if (extra > 0) {
-        if (SoundService* sound = SoundService::current(); sound && sound_) sound->pauseStream(*sound_);
-        soundPaused_ = true;
-    }
-    schedule(CHARACTER_TIME_MS + extra);
+    scheduleNext();
 }
 
 void TextFiller::stop() {
@@ -76,52 +70,9 @@ void TextFiller::stop() {
 }
 
 void TextFiller::complete() {
-    index_ = text_.size();
-    finish();
-}
-
-bool TextFiller::isComplete() const { return index_ >= text_.size(); }
-
-void TextFiller::typeNext() {
-    next_ = {};
-    if (soundPaused_) {
-        soundPaused_ = false;
-        if (SoundService* sound = SoundService::current(); sound && sound_) sound->resumeStream(*sound_);
-    }
-    index_ = std::min(text_.size(), index_ + codePointLength(static_cast<unsigned char>(text_[index_])));
-    const double extra = readTags();
-    if (isComplete()) {
-        finish();
-        return;
-    }
-    textObj_->setText(withoutTags(text_.substr(0, index_)));
-    if (extra > 0) {
-        if (SoundService* sound = SoundService::current(); sound && sound_) sound->pauseStream(*sound_);
-        soundPaused_ = true;
-    }
-    schedule(CHARACTER_TIME_MS + extra);
-}
-
-double TextFiller::readTags() {
-    double extra = 0;
-    for (std::size_t end = tagEnd(text_, index_); end != std::string::npos; end = tagEnd(text_, index_)) {
-        const std::string tag = text_.substr(index_ + 1, end - index_ - 1);
-        if (tag == "pause") {
-            extra += PAUSE_TIME_MS;
-        } else {
-            utils::log.warn("Unhandled tag [" + tag + "].");
-        }
-        index_ = end + 1;
-    }
-    return extra;
-}
-
-void TextFiller::schedule(double delayMs) {
-    next_ = scope_.performWithDelay(delayMs, [this](const platform::TimerEvent&) { typeNext(); });
-}
-
-void TextFiller::finish() {
     stop();
+    index_ = text_.size();
+    complete_ = true;
     textObj_->setText(withoutTags(text_));
     if (onComplete_) {
         // Kept: the callback may replace itself or let go of the filler.
@@ -130,11 +81,55 @@ void TextFiller::finish() {
     }
 }
 
+void TextFiller::scheduleNext() {
+    if (complete_) return;
+    if (index_ >= text_.size()) {
+        complete();
+        return;
+    }
+    double delay = CHAR_DELAY;
+    for (std::size_t end = tagEnd(text_, index_); end != std::string::npos; end = tagEnd(text_, index_)) {
+        const std::string tag = text_.substr(index_ + 1, end - index_ - 1);
+        if (tag == "pause") {
+            delay += PAUSE_DELAY;
+            // Silent from now until the held character appears.
+            soundPaused_ = true;
+            if (SoundService* sound = SoundService::current(); sound && sound_) sound->pauseStream(*sound_);
+        } else {
+            utils::log.warn("Unhandled tag [" + tag + "].");
+        }
+        index_ = end + 1;
+    }
+    next_ = scope_.performWithDelay(delay, [this](const platform::TimerEvent&) { typeNext(); });
+}
+
+void TextFiller::typeNext() {
+    next_ = {};
+    if (soundPaused_) {
+        soundPaused_ = false;
+        if (SoundService* sound = SoundService::current(); sound && sound_) sound->resumeStream(*sound_);
+    }
+    // A Text that has left the display (its dialog or overlay was torn down) ends the typing,
+    // and with it the looping sound, which would otherwise play on with nothing left to type.
+    if (!textObj_->isValid()) {
+        stopSound();
+        return;
+    }
+    // After tags that end the text there is no character left, only their hold.
+    if (index_ < text_.size()) {
+        const std::size_t length =
+            std::min(text_.size() - index_, codePointLength(static_cast<unsigned char>(text_[index_])));
+        textObj_->setText(textObj_->getText() + text_.substr(index_, length));
+        index_ += length;
+    }
+    scheduleNext();
+}
+
 void TextFiller::stopSound() {
+    soundPaused_ = false;
     if (!sound_) return;
     if (SoundService* sound = SoundService::current()) sound->stopStream(*sound_);
     sound_.reset();
-    soundPaused_ = false;
 }
 
 }  // namespace controls

@@ -28,6 +28,7 @@
 #include "scripts/controls/focus_manager.h"
 #include "scripts/controls/gem_counter.h"
 #include "scripts/controls/linearlayout.h"
+#include "scripts/engine/collisionfilters.h"
 #include "scripts/engine/cut_scene.h"
 #include "scripts/engine/entity_handle.h"
 #include "scripts/engine/equipment.h"
@@ -66,7 +67,7 @@ struct LevelActions {
     std::function<void(Level&, engine::CutSceneScript)> executeCutScene;
 };
 
-class Level {
+class Level : public std::enable_shared_from_this<Level> {
 public:
     explicit Level(LevelActions actions) : actions_(std::move(actions)) {}
     Level(const Level&) = delete;
@@ -107,11 +108,14 @@ public:
     // The physics world and the tile map under the World; the World destroys the map's contents
     // at its end, the Level keeps the objects until the play is over.
     std::unique_ptr<platform::PhysicsWorld> physics;
+    std::unique_ptr<engine::CollisionFilters> collisionFilters;
     std::unique_ptr<map::MapParams> mapParams;
     std::unique_ptr<map::Map> map;
     std::unique_ptr<controls::CameraInput> cameraInputs;
 
     engine::EntityHandle playerEntity;
+    // The hero's hit points over his total as the level was left (read before the World ends).
+    std::optional<double> finalHealth;
     platform::Subscription orientationHandler;
 
     // The HUD: the dim rectangle the pause overlay shows, the top strip, the readouts.

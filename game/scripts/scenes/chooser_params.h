@@ -19,4 +19,9 @@ struct WorldChooserParams {
     std::optional<int> startingWorldIndex;
 };
 
+// The survival chooser: the survival level to focus.
+struct SurvivalChooserParams {
+    std::optional<int> survivalLevelIndex;
+};
+
 }  // namespace scenes

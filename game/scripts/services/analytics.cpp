@@ -66,11 +66,21 @@ void logEvent(std::string_view eventName) {
     logEvent(eventName, none);
 }
 
+double scriptMemoryBytes() {
+    const Connection& c = connection();
+    return c.scriptMemoryBytes ? c.scriptMemoryBytes() : allocatorBytesInUse();
+}
+
+double textureMemoryBytes() {
+    const Connection& c = connection();
+    return c.textureMemoryBytes ? c.textureMemoryBytes() : 0.0;
+}
+
 void logScene() {
     const Connection& c = connection();
     const std::string scene = c.currentSceneName ? c.currentSceneName() : std::string();
-    const double memoryBytes = c.scriptMemoryBytes ? c.scriptMemoryBytes() : allocatorBytesInUse();
-    const double textureBytes = c.textureMemoryBytes ? c.textureMemoryBytes() : 0.0;
+    const double memoryBytes = scriptMemoryBytes();
+    const double textureBytes = textureMemoryBytes();
     utils::log.debugf("-=-=-=-=-=- Scene (%s) Started -=-=-=-=-=-=-=-", scene);
     utils::log.debugf("Memory = %.3f KB", memoryBytes / 1024.0);
     utils::log.debugf("Texture Memory = %f MB", textureBytes / 1048576.0);

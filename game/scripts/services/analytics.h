@@ -39,6 +39,10 @@ std::string normalizePercentage(double percentage);
 std::string normalizeMillisecondsToMinutes(double milliseconds);
 std::string normalizeMillisecondsToSeconds(double milliseconds);
 
+// What the connection reports now: the program's memory and the textures' (0 without a source).
+double scriptMemoryBytes();
+double textureMemoryBytes();
+
 // Bytes in use by the C allocator (mallinfo2's allocated total), 0 where it is not available.
 double allocatorBytesInUse();
 

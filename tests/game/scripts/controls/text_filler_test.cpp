@@ -1,6 +1,7 @@
 // The typewriter text: a character every 50 ms with the typing sound, "<pause>" holding both for a
 // second, other tags skipped with a warning, whole UTF-8 characters, a starting index, and the
-// ways to end it (running out, complete, stop, being destroyed) each leaving no timer or sound.
+// ways to end it (running out, complete, stop, being destroyed, its Text leaving the display)
+// each leaving no timer or sound.
 #include "scripts/controls/text_filler.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,78 @@ TEST_F(TypedText, TypesACharacterEvery50MsAndHoldsASecondAtAPause) {
     EXPECT_TRUE(filler->isComplete());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(h.runtime().timers().activeCount(), 0u);
+}
+
+TEST_F(TypedText, TagsHoldOnlyThePauseAndAreNeverShown) {
+    // Each step moves the clock on by `ms` from the step before; "complete" is read after it.
+    struct Step {
+        double ms;
+        const char* shown;
+        bool sound, complete;
+    };
+    struct Case {
+        const char* text;
+        std::vector<Step> steps;
+    };
+    // The clock moves at most 50 ms a step, as frames do: one timer pass per step.
+    const Case cases[] = {
+        {"Hi", {{49, "", true, false}, {1, "H", true, false}, {50, "Hi", false, true}}},
+        // The hold after the last character still runs before the text counts as complete.
+        {"Hi<pause>", {{50, "H", true, false}, {50, "Hi", false, false}, {1049, "Hi", false, false}, {1, "Hi", false, true}}},
+        // Two pauses one after the other hold the next character two seconds longer.
+        {"a<pause><pause>b", {{50, "a", false, false}, {2049, "a", false, false}, {1, "ab", false, true}}},
+        // Another tag costs no time.
+        {"a<wave>b", {{50, "a", true, false}, {50, "ab", false, true}}},
+        // A "<" that no ">" closes is typed like any character.
+        {"a<b", {{50, "a", true, false}, {50, "a<", true, false}, {50, "a<b", false, true}}},
+        {"<pause>a", {{0, "", false, false}, {1049, "", false, false}, {1, "a", false, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->setText("");
+        completions = 0;
+        start(c.text);
+        double at = 0;
+        for (const Step& s : c.steps) {
+            step(s.ms);
+            at += s.ms;
+            SCOPED_TRACE("at " + std::to_string(at) + " ms");
+            EXPECT_EQ(shown(), s.shown);
+            EXPECT_EQ(soundPlays(), s.sound);
+            EXPECT_EQ(filler->isComplete(), s.complete);
+        }
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(filler->getFullText(), c.text);
+        EXPECT_EQ(h.runtime().timers().activeCount(), 0u);
+        filler.reset();
+    }
+}
+
+TEST_F(TypedText, ATextLeavingTheDisplayEndsTheTypingAndItsSound) {
+    // Removed while typing, and removed during a pause's hold (the sound is paused then).
+    const struct Case {
+        double removedAt;
+        const char* shown;
+    } cases[] = {{100, "Fa"}, {650, "Far"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        text = components::Text::create({});
+        completions = 0;
+        start("Far<pause> too long.");
+        for (double at = 50; at <= c.removedAt; at += 50) step(50);
+        ASSERT_EQ(shown(), c.shown);
+        text->remove();
+        text->remove();
+        step(1000);
+        EXPECT_EQ(shown(), c.shown) << "nothing is typed into a removed Text";
+        EXPECT_FALSE(soundPlays()) << "the typing sound ends with the typing";
+        EXPECT_FALSE(filler->isComplete());
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(h.runtime().timers().activeCount(), 0u);
+        step(3000);
+        EXPECT_FALSE(soundPlays());
+        filler.reset();
+    }
 }
 
 TEST_F(TypedText, SkipsOtherTagsWithAWarningAndTypesWholeCharacters) {

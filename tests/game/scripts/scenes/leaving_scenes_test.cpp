@@ -12,12 +12,15 @@
 #include "scripts/controls/game_controller.h"
 #include "scripts/levels/results.h"
 #include "scripts/overlays/campaign_level_complete.h"
-#include "scripts/services/after_level_popup.h"
-#include "scripts/services/settings.h"
+#include "scripts/overlays/level_intro.h"
+#include "scripts/overlays/player_equip.h"
 #include "scripts/scenes/common.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
+#include "scripts/services/after_level_popup.h"
+#include "scripts/services/game_equipment.h"
 #include "scripts/services/resource_loader.h"
+#include "scripts/services/settings.h"
 #include "scripts/utils/event_bus.h"
 
 namespace {
@@ -92,6 +95,49 @@ TEST_F(LeavingScenes, ALoadBehindTheLoadingOverlayLeavesNothingBehind) {
         h->step(5);
         ASSERT_EQ(game->scenes().overlay(), nullptr);
         EXPECT_EQ(count(), before);
+    }
+}
+
+TEST_F(LeavingScenes, TheOverlaysBeforeALevelLeaveNothingBehind) {
+    // Each shown over a stand-in level and closed halfway: the typewriter is typing, its sound
+    // plays, the pulse has not started; or the whole level scene is left while it is shown.
+    for (const char* profile : {"desktop", "ouya"}) {
+        SCOPED_TRACE(profile);
+        start(profile);
+        game->scenes().registerScene(EMPTY_SCENE, [] { return std::make_unique<platform::Scene>(); });
+        leave();
+        // The game's one equipment service and its listeners stay for every later screen.
+        services::gameEquipment();
+        const Counters before = count();
+        const struct Case {
+            const char* overlay;
+            platform::SceneOptions options;
+        } cases[] = {
+            {overlays::PLAYER_EQUIP_OVERLAY, {.time = 300, .params = overlays::PlayerEquipParams{.onPlay = [] {}}}},
+            {overlays::LEVEL_INTRO_OVERLAY,
+             {.effect = "ZoomIn",
+              .time = 300,
+              .params = overlays::LevelIntroParams{.image = "images/intros/city.png", .text = "Hello<pause> there.", .onComplete = [] {}},
+              .isModal = true}},
+        };
+        for (const Case& c : cases) {
+            for (const bool sceneLeft : {false, true}) {
+                SCOPED_TRACE(std::string(c.overlay) + (sceneLeft ? ", the scene left under it" : ", hidden"));
+                game->scenes().showOverlay(c.overlay, c.options);
+                stepMs(500);
+                ASSERT_NE(game->scenes().overlay(), nullptr);
+                if (sceneLeft) {
+                    leave();
+                } else {
+                    game->scenes().hideOverlay("ZoomOut", 300);
+                    stepMs(500);
+                }
+                ASSERT_EQ(game->scenes().overlay(), nullptr);
+                EXPECT_EQ(count(), before);
+            }
+        }
+        game.reset();
+        h.reset();
     }
 }
 
