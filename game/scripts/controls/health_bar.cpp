@@ -4,7 +4,7 @@
 #include <string>
 
 #include "scripts/components/assertion.h"
-#include "scripts/utils/fonts.h"
+#include "scripts/controls/hud_text.h"
 #include "scripts/utils/number.h"
 
 namespace controls {
@@ -15,18 +15,6 @@ using namespace HealthBarConstants;
 
 const components::ColorList BACKGROUND_FILL{255, 255, 255, 64};
 const components::ColorList BACKGROUND_OUTLINE{255, 255, 255, 192};
-
-std::shared_ptr<components::Text> hudText(const std::string& text, const components::ComponentPtr& parent) {
-    components::TextParams p;
-    p.text = text;
-    p.font = std::string(utils::Fonts::defaultFont);
-    p.fontSize = TEXT_FONT_SIZE;
-    p.color = components::ColorList{255, 255, 255};
-    p.highlightColor = components::ColorList{0, 0, 0};
-    p.shadowColor = components::ColorList{0, 0, 0, 0};
-    p.parent = parent;
-    return components::Text::create(p);
-}
 
 }  // namespace
 
@@ -70,9 +58,9 @@ void HealthBar::build(const HealthBarParams& params) {
     fill.parent = display.layout;
     display.fill = components::Rectangle::create(fill);
 
-    display.current = hudText(utils::Number::text(hps), display.layout);
-    display.separator = hudText("/", display.layout);
-    display.total = hudText(utils::Number::text(totalHps_), display.layout);
+    display.current = hudText(utils::Number::text(hps), TEXT_FONT_SIZE, display.layout);
+    display.separator = hudText("/", TEXT_FONT_SIZE, display.layout);
+    display.total = hudText(utils::Number::text(totalHps_), TEXT_FONT_SIZE, display.layout);
     layOutTexts();
 
     if (params.left) display.layout->setLeft(*params.left);

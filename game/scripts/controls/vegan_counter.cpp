@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "scripts/components/display_services.h"
+#include "scripts/controls/hud_text.h"
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/world.h"
 #include "scripts/utils/event_bus.h"
 #include "scripts/utils/event_names.h"
-#include "scripts/utils/fonts.h"
 
 namespace controls {
 
@@ -32,18 +32,6 @@ std::vector<components::AnimationSequence> figureSequences() {
             AnimationSequence{.name = std::string(IDLE), .start = 9, .count = 1, .time = 500, .loopCount = 1},
             AnimationSequence{.name = std::string(TURN_RIGHT), .start = 13, .count = 4, .time = TURN_TIME, .loopCount = 1},
             AnimationSequence{.name = std::string(WALK_RIGHT), .start = 17, .count = 4, .time = WALK_TIME, .loopCount = 0}};
-}
-
-std::shared_ptr<components::Text> hudText(const std::string& text, const components::ComponentPtr& parent) {
-    components::TextParams p;
-    p.text = text;
-    p.font = std::string(utils::Fonts::defaultFont);
-    p.fontSize = TEXT_FONT_SIZE;
-    p.color = components::ColorList{255, 255, 255};
-    p.highlightColor = components::ColorList{0, 0, 0};
-    p.shadowColor = components::ColorList{0, 0, 0, 0};
-    p.parent = parent;
-    return components::Text::create(p);
 }
 
 // A level's own characters (a Vegan of the story) are no followers of the hero.
@@ -72,9 +60,9 @@ void VeganCounter::build(VeganCounterParams params) {
     components::LayoutParams layout;
     layout.parent = params.parent;
     display.layout = components::AbsoluteLayout::create(layout);
-    display.count = hudText(std::to_string(veganCount_), display.layout);
-    display.separator = hudText("/", display.layout);
-    display.maximum = hudText(std::to_string(params.maxVeganCount.value_or(DEFAULT_MAX_VEGAN_COUNT)), display.layout);
+    display.count = hudText(std::to_string(veganCount_), TEXT_FONT_SIZE, display.layout);
+    display.separator = hudText("/", TEXT_FONT_SIZE, display.layout);
+    display.maximum = hudText(std::to_string(params.maxVeganCount.value_or(DEFAULT_MAX_VEGAN_COUNT)), TEXT_FONT_SIZE, display.layout);
     layOutTexts();
     // Fixed once: the numbers' widths change with the count, the row of figures stays put.
     firstSlotX_ = display.maximum->getLeft() + FIRST_SLOT_OFFSET;

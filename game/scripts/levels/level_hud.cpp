@@ -5,6 +5,8 @@
 #include "scripts/controls/input.h"
 #include "scripts/controls/pause.h"
 #include "scripts/controls/vegan_counter.h"
+#include "scripts/engine/lock_on.h"
+#include "scripts/levels/projectiles.h"
 #include "scripts/scenes/common.h"
 #include "scripts/utils/running_game.h"
 
@@ -63,6 +65,27 @@ void resumeLevel(Level& level) {
     if (level.veganCounter) level.veganCounter->setVisible(true);
     setItemButtonsVisible(level, true);
     InputControl::resume();
+}
+
+void suspendPlay(Level& level) {
+    Projectiles::stopAutoFiring();
+    controls::AmmoControl::hide();
+    InputControl::pause();
+    controls::PauseControl::hide();
+    removeBackHandler();
+    suspendItemFocus(level);
+    engine::LockOn::pause();
+    controls::GrabberControl::hide();
+}
+
+void resumePlay(Level& level) {
+    controls::AmmoControl::show();
+    InputControl::resume();
+    controls::PauseControl::show();
+    addBackHandler();
+    resumeItemFocus(level);
+    engine::LockOn::resume();
+    controls::GrabberControl::show();
 }
 
 void suspendItemFocus(Level& level) {

@@ -19,6 +19,12 @@ void setHurtFlag(bool value);
 void pauseLevel(Level& level);
 void resumeLevel(Level& level);
 
+// What a cut scene or the aiming of a thrown item takes from the player, and gives back: firing,
+// the ammunition and grab buttons, the pause pair, the back key, the item focus, lock-on and the
+// input.
+void suspendPlay(Level& level);
+void resumePlay(Level& level);
+
 // The item buttons' focus ring, when the level has one.
 void suspendItemFocus(Level& level);
 void resumeItemFocus(Level& level);

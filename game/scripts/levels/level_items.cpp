@@ -4,14 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "scripts/controls/ammo.h"
-#include "scripts/controls/grabber.h"
 #include "scripts/controls/health_bar.h"
-#include "scripts/controls/input.h"
-#include "scripts/controls/pause.h"
 #include "scripts/controls/purchase_items.h"
 #include "scripts/engine/damageable.h"
-#include "scripts/engine/lock_on.h"
 #include "scripts/enums.h"
 #include "scripts/entities/player01_entity.h"
 #include "scripts/levels/level_hud.h"
@@ -74,14 +69,7 @@ void offerPurchase(const LevelPtr& level, const std::string& slotName, const eng
 
 void throwItem(const LevelPtr& level, const engine::EquipmentPtr& item) {
     World::pause();
-    Projectiles::stopAutoFiring();
-    controls::AmmoControl::hide();
-    InputControl::pause();
-    controls::PauseControl::hide();
-    LevelHud::removeBackHandler();
-    LevelHud::suspendItemFocus(*level);
-    engine::LockOn::pause();
-    controls::GrabberControl::hide();
+    LevelHud::suspendPlay(*level);
     if (level->itemButtonsLayout) level->itemButtonsLayout->setVisible(false);
     Projectiles::ItemUseParams use;
     use.firingEntity = level->playerEntity;
@@ -91,13 +79,7 @@ void throwItem(const LevelPtr& level, const engine::EquipmentPtr& item) {
         const LevelPtr running = weak.lock();
         if (!running) return;
         if (launched) finishUse(*running, item);
-        controls::AmmoControl::show();
-        InputControl::resume();
-        controls::PauseControl::show();
-        LevelHud::addBackHandler();
-        LevelHud::resumeItemFocus(*running);
-        engine::LockOn::resume();
-        controls::GrabberControl::show();
+        LevelHud::resumePlay(*running);
         if (running->itemButtonsLayout) running->itemButtonsLayout->setVisible(true);
         World::resume();
     };

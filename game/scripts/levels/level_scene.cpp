@@ -55,16 +55,7 @@ void closeLevelControls(Level& level) {
     LevelHud::destroyItemFocus(level);
 }
 
-void setHudVisible(Level& level, bool visible) {
-    if (visible) {
-        controls::AmmoControl::show();
-        controls::PauseControl::show();
-        controls::GrabberControl::show();
-    } else {
-        controls::AmmoControl::hide();
-        controls::PauseControl::hide();
-        controls::GrabberControl::hide();
-    }
+void setReadoutsVisible(Level& level, bool visible) {
     if (level.playerHealthBar) visible ? level.playerHealthBar->show() : level.playerHealthBar->hide();
     if (level.veganCounter) level.veganCounter->setVisible(visible);
 }
@@ -78,21 +69,14 @@ void playCutScene(Level& level, engine::CutSceneScript cutScene) {
     cutScene.onStarted = [weak] {
         const LevelPtr l = weak.lock();
         if (!l) return;
-        Projectiles::stopAutoFiring();
-        InputControl::pause();
-        LevelHud::removeBackHandler();
-        LevelHud::suspendItemFocus(*l);
-        engine::LockOn::pause();
-        setHudVisible(*l, false);
+        LevelHud::suspendPlay(*l);
+        setReadoutsVisible(*l, false);
     };
     cutScene.onComplete = [weak, kept = std::move(kept)] {
         const LevelPtr l = weak.lock();
         if (!l) return;
-        InputControl::resume();
-        LevelHud::addBackHandler();
-        LevelHud::resumeItemFocus(*l);
-        engine::LockOn::resume();
-        setHudVisible(*l, true);
+        LevelHud::resumePlay(*l);
+        setReadoutsVisible(*l, true);
         l->executingCutScene = false;
         if (kept) kept();
     };

@@ -9,6 +9,7 @@
 #include "scripts/components/display_services.h"
 #include "scripts/components/image.h"
 #include "scripts/components/text.h"
+#include "scripts/controls/hud_text.h"
 #include "scripts/controls/input.h"
 #include "scripts/controls/pause.h"
 #include "scripts/engine/wave.h"
@@ -231,11 +232,7 @@ void startRun(Level& level, const std::vector<engine::WaveDefinition>& definitio
     r.active = true;
     level.wavesCompleted = 0;
     level.newRecord = false;
-    components::TextParams counter;
-    counter.text = counterPrefix() + "   ";
-    counter.fontSize = COUNTER_FONT_SIZE;
-    counter.parent = level.layout;
-    level.waveCounter = components::Text::create(counter);
+    level.waveCounter = controls::hudText(counterPrefix() + "   ", COUNTER_FONT_SIZE, level.layout);
     level.waveCounter->setRight(controls::PauseControl::getLeft() - COUNTER_GAP);
     if (level.headerLayout) level.waveCounter->setTop(level.headerLayout->getBottom());
     utils::EventBus& bus = utils::EventBus::shared();
