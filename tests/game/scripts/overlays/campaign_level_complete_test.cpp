@@ -65,6 +65,10 @@ TEST_F(CampaignResults, AWinShowsItsScoreStarsAndRewardAndPaysTheGemsBeforeTheBu
     EXPECT_FALSE(buttonsVisible());
     stepTo(shown + 850);
     EXPECT_EQ(parts().column->filled.size(), 2u);
+    // Once the lines are in place, the column stacks the stars, then the gems, under them.
+    const overlays::ResultsColumn& column = *parts().column;
+    EXPECT_NEAR(column.starRow->getTop(), column.lines.back().layout->getBottom() + 10, 1e-6);
+    EXPECT_NEAR(column.gemsAmount->getParent()->getTop(), column.starRow->getTop() + overlays::ResultsColumnLook::STAR_SIZE, 1e-6);
     stepTo(shown + 2900);
     EXPECT_FALSE(buttonsVisible()) << "gems still in the air";
     EXPECT_EQ(parts().column->filled.size(), 3u);
