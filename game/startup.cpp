@@ -13,10 +13,12 @@
 #include "scripts/controls/key_events.h"
 #include "scripts/controls/screen_shot_capturer.h"
 #include "scripts/globals.h"
+#include "scripts/overlays/campaign_level_complete.h"
 #include "scripts/overlays/level_intro.h"
 #include "scripts/overlays/pause.h"
 #include "scripts/overlays/player_equip.h"
 #include "scripts/overlays/resource_loading.h"
+#include "scripts/overlays/survival_level_complete.h"
 #include "scripts/scenes/common.h"
 #include "scripts/services/analytics.h"
 #include "scripts/services/game_equipment.h"
@@ -247,6 +249,8 @@ void Game::registerScenes() {
     services_.scenes->registerScene(scenes::TITLE_SCENE, [&system] { return std::make_unique<scenes::TitleScene>(system); });
     services_.scenes->registerScene(overlays::RESOURCE_LOADING_OVERLAY,
                                     [] { return std::make_unique<overlays::ResourceLoadingOverlay>(); });
+    services_.scenes->registerScene(levels::CAMPAIGN_RESULTS_OVERLAY, [this] { return std::make_unique<overlays::CampaignLevelComplete>(services_.dialogs.get()); });
+    services_.scenes->registerScene(levels::SURVIVAL_RESULTS_OVERLAY, [this] { return std::make_unique<overlays::SurvivalLevelComplete>(services_.dialogs.get()); });
     services_.scenes->registerScene(controls::PAUSE_OVERLAY, [] { return std::make_unique<overlays::PauseOverlay>(); });
     services_.scenes->registerScene(overlays::LEVEL_INTRO_OVERLAY, [] { return std::make_unique<overlays::LevelIntroOverlay>(); });
     services_.scenes->registerScene(overlays::PLAYER_EQUIP_OVERLAY, [] { return std::make_unique<overlays::PlayerEquipOverlay>(); });

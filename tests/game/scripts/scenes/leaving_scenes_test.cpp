@@ -3,19 +3,24 @@
 // objects. The platform's and the modules' counters must be back where they were.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <ostream>
 
 #include "game/scripts/scenes/menu_game_fixture.h"
 #include "platform/display/display_object.h"
 #include "platform/scene/scene_manager.h"
 #include "scripts/controls/game_controller.h"
+#include "scripts/levels/results.h"
+#include "scripts/overlays/campaign_level_complete.h"
 #include "scripts/overlays/level_intro.h"
 #include "scripts/overlays/player_equip.h"
 #include "scripts/scenes/common.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
+#include "scripts/services/after_level_popup.h"
 #include "scripts/services/game_equipment.h"
 #include "scripts/services/resource_loader.h"
+#include "scripts/services/settings.h"
 #include "scripts/utils/event_bus.h"
 
 namespace {
@@ -133,6 +138,53 @@ TEST_F(LeavingScenes, TheOverlaysBeforeALevelLeaveNothingBehind) {
         }
         game.reset();
         h.reset();
+    }
+}
+
+TEST_F(LeavingScenes, LeavingTheResultsAtAnyMomentLeavesNothingBehind) {
+    start();
+    game->scenes().registerScene(EMPTY_SCENE, [] { return std::make_unique<platform::Scene>(); });
+    leave();
+    const levels::LevelResult lastLevel{.worldIndex = 1, .levelIndex = 16, .won = true, .startingEnemies = 1, .killedEnemies = 1,
+                                        .totalHps = 10, .remainingHps = 10};
+    const levels::SurvivalResult survival{.survivalLevelIndex = 1, .caption = "x", .newRecord = true, .wavesCompleted = 4};
+    // Touched once, so the module states these visits make exist before counting.
+    services::SettingsService::get<bool>(services::SettingsService::Setting::LOCK_ON, true);
+    const Counters before = count();
+    enum class Moment { STARS_GROWING, BUTTONS_SHOWN, SURVEY_OPEN, REVIEW_REQUEST, ENDING_PLAYING };
+    const struct {
+        const char* name;
+        const char* overlay;
+        std::any params;
+        Moment moment;
+    } visits[] = {
+        {"campaign, stars growing", levels::CAMPAIGN_RESULTS_OVERLAY, lastLevel, Moment::STARS_GROWING},
+        {"campaign, buttons shown", levels::CAMPAIGN_RESULTS_OVERLAY, lastLevel, Moment::BUTTONS_SHOWN},
+        {"campaign, survey open", levels::CAMPAIGN_RESULTS_OVERLAY, lastLevel, Moment::SURVEY_OPEN},
+        {"campaign, review request", levels::CAMPAIGN_RESULTS_OVERLAY, lastLevel, Moment::REVIEW_REQUEST},
+        {"campaign, world's ending", levels::CAMPAIGN_RESULTS_OVERLAY, lastLevel, Moment::ENDING_PLAYING},
+        {"survival, lines fading in", levels::SURVIVAL_RESULTS_OVERLAY, survival, Moment::STARS_GROWING},
+        {"survival, buttons shown", levels::SURVIVAL_RESULTS_OVERLAY, survival, Moment::BUTTONS_SHOWN},
+    };
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.name);
+        services::SettingsService::save(services::SettingsService::Setting::HAS_REVIEWED, visit.moment != Moment::REVIEW_REQUEST);
+        game->scenes().gotoScene(EMPTY_SCENE);
+        h->step(3);
+        game->scenes().showOverlay(visit.overlay, {.effect = "ZoomIn", .time = 300, .params = visit.params, .isModal = true});
+        stepMs(visit.moment == Moment::STARS_GROWING ? 500 : 1100);
+        auto* campaign = dynamic_cast<overlays::CampaignLevelComplete*>(game->scenes().overlay());
+        if (visit.moment == Moment::SURVEY_OPEN) campaign->openSurvey();
+        if (visit.moment == Moment::REVIEW_REQUEST || visit.moment == Moment::ENDING_PLAYING) {
+            h->pressKey("Backspace");  // Next
+            h->step();
+        }
+        if (visit.moment == Moment::REVIEW_REQUEST) {
+            ASSERT_NE(services::AfterLevelPopup::shownReviewScreen(), nullptr);
+        }
+        leave();
+        EXPECT_EQ(services::AfterLevelPopup::shownReviewScreen(), nullptr);
+        EXPECT_EQ(count(), before);
     }
 }
 
