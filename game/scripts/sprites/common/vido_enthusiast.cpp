@@ -1,6 +1,7 @@
 #include "scripts/sprites/common/vido_enthusiast.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "scripts/components/animation.h"
@@ -9,12 +10,24 @@
 #include "scripts/sprites/common/colors.h"
 #include "scripts/sprites/common/rotatable_layer.h"
 #include "scripts/sprites/mob02_sprite.h"
+#include "scripts/utils/log.h"
 #include "scripts/utils/number.h"
 #include "scripts/utils/sprite.h"
 
 namespace sprites {
 
 namespace {
+
+// A hat's name comes from the map and becomes part of a picture's path, so only a plain name (letters,
+// digits, "_" and "-") is taken; anything else could reach outside the hats' pictures.
+std::optional<std::string> hatName(const std::string& name) {
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
+    if (plain) return name;
+    utils::log.warn("The hat [" + name + "] is not a hat's name; the Vido Enthusiast wears none.");
+    return std::nullopt;
+}
 
 using components::ComponentPtr;
 
@@ -94,7 +107,7 @@ VidoEnthusiastSprite::VidoEnthusiastSprite(engine::SpriteParams params, const st
           const engine::Entity& entity = *params.entity;
           look.shirt = colorIn(entity.params, "shirtColor").value_or(colorIn(entity.mapProperties, "shirtColor").value_or(defaultShirt));
           std::optional<std::string> hat;
-          if (auto found = entity.params.find("hat"); found != entity.params.end() && found->is_string()) hat = found->get<std::string>();
+          if (auto found = entity.params.find("hat"); found != entity.params.end() && found->is_string()) hat = hatName(found->get<std::string>());
           const std::optional<utils::ColorList> hatColor = colorIn(entity.params, "hatRGB");
           const Posture idle = posture("idle", IDLE_SHEET_WIDTH, 1, look.shirt, hat, hatColor);
           const Posture moving = posture("moving", MOVING_SHEET_WIDTH, MOVING_FRAMES, look.shirt, hat, hatColor);

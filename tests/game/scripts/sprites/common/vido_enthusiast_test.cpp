@@ -84,6 +84,15 @@ TEST_F(VidoLook, EachStageIsABodyAndAShirtAndAHatWhenItWearsOne) {
     }
 }
 
+TEST_F(VidoLook, AHatWhoseNameIsNoPlainNameIsNotWorn) {
+    for (const char* name : {"../../../../etc/passwd", "beanie/../../x", "", "a b"}) {
+        SCOPED_TRACE(name);
+        Entity& mob = run.make("mob-01", 600, 1100, {{"hat", name}});
+        EXPECT_EQ(look(mob).stateSets().at(std::to_string(look(mob).baseIdleState())).members.size(), 2u) << "body and shirt only";
+        World::unregisterEntity(mob);
+    }
+}
+
 TEST_F(VidoLook, TheShirtIsTheEntitysThenTheMapsThenTheKinds) {
     struct Case {
         const char* kind;
