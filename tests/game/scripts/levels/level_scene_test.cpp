@@ -106,6 +106,24 @@ TEST_F(LevelScene, TheEquipOverlayComesFirstAndPlayLoadsTheLevelPausedThenStarts
     EXPECT_NE(l.currentWeapon, nullptr);
 }
 
+TEST_F(LevelScene, ScatteredEnemiesStandOnWalkableGroundOfTheMap) {
+    LevelParams params = leveltest::arenaParams();
+    params.onScreenEnemies = 3;
+    params.totalEnemies = 8;
+    beginCampaign(std::move(params));
+    enterAndPlay();
+    const std::vector<engine::EntityHandle> enemies = World::getAlive({std::string(Enums::EntityCategory::ENEMY)});
+    ASSERT_EQ(enemies.size(), 8u) << "the probe is gone, every enemy placed";
+    EXPECT_EQ(level().startingEnemies, 8);
+    const map::MapDimensions size = World::getMap()->dimensions;
+    for (const engine::EntityHandle& handle : enemies) {
+        const engine::Entity& enemy = *World::resolve(handle);
+        SCOPED_TRACE(std::to_string(enemy.x) + ", " + std::to_string(enemy.y));
+        EXPECT_TRUE(enemy.x >= 0 && enemy.x <= size.width && enemy.y >= 0 && enemy.y <= size.height);
+        EXPECT_FALSE(World::getMap()->willCollide({World::getMap()->mapToCollisionTileCoordinates(enemy.x, enemy.y)}).value_or(false));
+    }
+}
+
 TEST_F(LevelScene, TheStartChainRunsTheScriptsHookThenTheFlavoursThenPlay) {
     std::vector<std::string> order;
     std::function<void()> heldContinuation;
