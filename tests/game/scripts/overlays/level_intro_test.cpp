@@ -35,6 +35,10 @@ struct LevelIntro : loadingtest::LoadingGame {
     std::vector<bool> pausedAtCompletion;
     platform::VirtualController* pad = nullptr;
 
+    // The game ends while the counts its intro's completion writes still exist: its exit, when
+    // the game ends with the intro up, calls the completion.
+    ~LevelIntro() override { game.reset(); }
+
     // The level scene as the intro finds it: the World paused by the loading steps.
     void begin(const char* profile = "desktop") {
         start(profile);
