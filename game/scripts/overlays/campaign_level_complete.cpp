@@ -92,19 +92,15 @@ void CampaignLevelComplete::create(const platform::SceneEvent& event) {
          .stars = ResultsStars{.stars = parts_.stars,
                                .reward = parts_.reward,
                                .score = Globals::dev() ? std::optional<double>(parts_.score) : std::nullopt}});
-    const auto& column = parts_.column->layout;
-    column->setLeft(Screen::centerX() - column->getWidth() / 2);
-    column->setTop(Screen::centerY() - column->getHeight() / 2);
-    startResultsColumn(parts_.column, *scope_);
-
-    const double right = Screen::right() - Look::RIGHT_BUTTONS_LEFT;
-    parts_.replay = button("buttons.replay", [this] { leave(replay, levelEnd()); }, right, Screen::bottom() - Look::REPLAY_TOP);
-    parts_.menu = button("buttons.menu", [this] { leave(goToTitle, levelEnd()); }, right, Screen::bottom() - Look::MENU_TOP);
+    showColumn(parts_.column);
+    makeReplayAndMenu(parts_.replay, parts_.menu);
     if (!utils::Platform::flags().IS_OUYA) {
         parts_.survey = button("buttons.survey", [this] { openSurvey(); }, Screen::left() + Look::BUTTON_MARGIN,
                                Screen::bottom() - Look::MENU_TOP);
     }
-    if (won_) parts_.next = button("buttons.next", [this] { leaveForNext(); }, right, Screen::bottom() - Look::NEXT_TOP);
+    if (won_)
+        parts_.next = button("buttons.next", [this] { leaveForNext(); }, Screen::right() - Look::RIGHT_BUTTONS_LEFT,
+                             Screen::bottom() - Look::NEXT_TOP);
 
     payGems(result.gemCounter, parts_.reward, [amount = parts_.column->gemsAmount] {
         const platform::Rect r = amount->display.primaryObject->contentBounds();

@@ -43,7 +43,7 @@ public:
 private:
     void showButtons() override;
     void backAction();
-    LevelEnd levelEnd() const;
+    LevelEnd levelEnd() const override;
     void leaveForNext();
     // The world is over: its ending, when it has one, then the world chooser.
     void endWorld();

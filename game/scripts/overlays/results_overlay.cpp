@@ -64,6 +64,19 @@ controls::ButtonPtr ResultsOverlay::button(const char* captionId, std::function<
     return made;
 }
 
+void ResultsOverlay::showColumn(const std::shared_ptr<ResultsColumn>& column) {
+    const auto& layout = column->layout;
+    layout->setLeft(Screen::centerX() - layout->getWidth() / 2);
+    layout->setTop(Screen::centerY() - layout->getHeight() / 2);
+    startResultsColumn(column, *scope_);
+}
+
+void ResultsOverlay::makeReplayAndMenu(controls::ButtonPtr& replayButton, controls::ButtonPtr& menuButton) {
+    const double right = Screen::right() - Look::RIGHT_BUTTONS_LEFT;
+    replayButton = button("buttons.replay", [this] { leave(replay, levelEnd()); }, right, Screen::bottom() - Look::REPLAY_TOP);
+    menuButton = button("buttons.menu", [this] { leave(goToTitle, levelEnd()); }, right, Screen::bottom() - Look::MENU_TOP);
+}
+
 void ResultsOverlay::payGems(const controls::GemCounterPtr& counter, int reward, std::function<platform::Point()> from) {
     scope_->performWithDelay(Look::PAYMENT_DELAY, [this, counter, reward, from = std::move(from)](const platform::TimerEvent&) {
         if (!counter || reward <= 0) {

@@ -18,6 +18,7 @@
 #include "scripts/controls/button.h"
 #include "scripts/controls/focus_manager.h"
 #include "scripts/controls/gem_counter.h"
+#include "scripts/overlays/results_column.h"
 #include "scripts/scenes/common.h"
 
 namespace overlays {
@@ -62,6 +63,12 @@ protected:
     controls::ButtonPtr button(const char* captionId, std::function<void()> onRelease, double left, double top);
     // The caption font and colour.
     static void styleCaption(components::TextParams& params);
+    // The column centred on the screen, its lines starting to fade in.
+    void showColumn(const std::shared_ptr<ResultsColumn>& column);
+    // Replay and Menu, hidden, at the right edge.
+    void makeReplayAndMenu(controls::ButtonPtr& replay, controls::ButtonPtr& menu);
+    // What the after-level popup is told of the level just ended.
+    virtual LevelEnd levelEnd() const = 0;
 
     // After the payment delay, flies the reward from `from` (screen point, taken then) into the
     // counter and then shows the buttons; without a counter or reward, shows them at once.

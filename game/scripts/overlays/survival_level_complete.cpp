@@ -61,16 +61,10 @@ void SurvivalLevelComplete::create(const platform::SceneEvent& event) {
     parts_.reward = wavesCompleted_ * ResultsScore::GEMS_PER_WAVE;
     parts_.lines = ResultsLines::survivalLines(result, stats, parts_.reward);
     parts_.column = buildResultsColumn({.parent = layout_, .lines = parts_.lines});
-    const auto& column = parts_.column->layout;
-    column->setLeft(Screen::centerX() - column->getWidth() / 2);
-    column->setTop(Screen::centerY() - column->getHeight() / 2);
-    startResultsColumn(parts_.column, *scope_);
+    showColumn(parts_.column);
+    makeReplayAndMenu(parts_.replay, parts_.menu);
 
-    const double right = Screen::right() - Look::RIGHT_BUTTONS_LEFT;
-    parts_.replay = button("buttons.replay", [this] { leave(replay, levelEnd()); }, right, Screen::bottom() - Look::REPLAY_TOP);
-    parts_.menu = button("buttons.menu", [this] { leave(goToTitle, levelEnd()); }, right, Screen::bottom() - Look::MENU_TOP);
-
-    payGems(result.gemCounter, parts_.reward, [layout = column] {
+    payGems(result.gemCounter, parts_.reward, [layout = parts_.column->layout] {
         const platform::Rect r = layout->display.primaryObject->contentBounds();
         return platform::Point{r.xMax, r.yMax};
     });

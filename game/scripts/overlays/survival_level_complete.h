@@ -39,7 +39,7 @@ public:
 
 private:
     void showButtons() override;
-    LevelEnd levelEnd() const { return {.wavesCompleted = wavesCompleted_}; }
+    LevelEnd levelEnd() const override { return {.wavesCompleted = wavesCompleted_}; }
 
     int wavesCompleted_ = 0;
     SurvivalResultsParts parts_;
