@@ -68,12 +68,14 @@ public:
 
     // True while the button follows the service's events.
     bool isListening() const { return static_cast<bool>(onEquipmentUpdated_); }
+    // Stops following them; the button stays on the display (its owner is going, the display
+    // goes with the screen's layout).
+    void stopListening();
 
 private:
     EquipmentButton() = default;
     std::vector<ButtonImageParams> pictures() const;
     void startListening();
-    void stopListening();
     void equipmentUpdated(const engine::Equipment& record);
     void slotUpdated(const engine::EquipmentSlot& slot);
 

@@ -585,6 +585,10 @@ void PlayerEquipControl::destroy() {
     SceneCommon::removeBackHandler(backHandle_);
     backHandle_.reset();
     for (const auto& [key, manager] : focusManagers) manager->destroy();
+    // The buttons follow the equipment service's events; the display goes with the screen.
+    for (const auto& [slot, button] : equipmentButtonsBySlot) button->stopListening();
+    for (const auto& [key, list] : display.lists)
+        for (const EquipRow& row : list.rows) row.button->stopListening();
 }
 
 }  // namespace controls

@@ -237,19 +237,6 @@ void handleOrientation(Level& level) {
     });
 }
 
-void buildPauseBackground(Level& level) {
-    components::RectangleParams dim;
-    dim.parent = level.layout;
-    dim.left = 0;
-    dim.top = Screen::top();
-    dim.width = Screen::width();
-    dim.height = Screen::height();
-    dim.color = DIM_COLOR;
-    dim.visible = false;
-    dim.onTouch = [](const platform::TouchEvent&) { return true; };
-    level.pauseOverlayBackground = components::Rectangle::create(dim);
-}
-
 void buildHeader(Level& level) {
     components::LayoutParams header;
     header.parent = level.layout;
@@ -333,6 +320,19 @@ void chargeAbility() {
 
 }  // namespace
 
+std::shared_ptr<components::Rectangle> pauseOverlayBackground(const components::ComponentPtr& parent) {
+    components::RectangleParams dim;
+    dim.parent = parent;
+    dim.left = 0;
+    dim.top = Screen::top();
+    dim.width = Screen::width();
+    dim.height = Screen::height();
+    dim.color = DIM_COLOR;
+    dim.visible = false;
+    dim.onTouch = [](const platform::TouchEvent&) { return true; };
+    return components::Rectangle::create(dim);
+}
+
 std::vector<std::string> queue(const LevelPtr& level, const std::shared_ptr<const FactoryParams>& factory,
                                const std::shared_ptr<LevelParams>& params) {
     namespace Loader = services::ResourceLoader;
@@ -366,7 +366,7 @@ std::vector<std::string> queue(const LevelPtr& level, const std::shared_ptr<cons
         controls::GrabberControl::init({.x = at.x, .y = at.y, .parent = l->layout, .playerEntity = l->playerEntity});
     });
     add("Abilities", true, [](const LevelPtr&, const Context&) { chargeAbility(); });
-    add("Pause Overlay", true, [](const LevelPtr& l, const Context&) { buildPauseBackground(*l); });
+    add("Pause Overlay", true, [](const LevelPtr& l, const Context&) { l->pauseOverlayBackground = pauseOverlayBackground(l->layout); });
     add("Header", true, [](const LevelPtr& l, const Context&) { buildHeader(*l); });
     add("Pause", true, [](const LevelPtr& l, const Context&) { buildPause(l); });
     add("Ammo", true, [](const LevelPtr& l, const Context&) { buildAmmo(*l); });

@@ -69,6 +69,17 @@ void tween(Level& level, const components::ComponentPtr& object, platform::Trans
     run().transition = from ? level.scope.from(shown, std::move(params)) : level.scope.to(shown, std::move(params));
 }
 
+// A tween to (or, played from, out of) a tenth of the size.
+platform::TransitionParams tenthSize(double time, platform::Easing easing, std::function<void()> onComplete) {
+    platform::TransitionParams params;
+    params.xScale = SMALL_SCALE;
+    params.yScale = SMALL_SCALE;
+    params.time = time;
+    params.easing = easing;
+    params.onComplete = std::move(onComplete);
+    return params;
+}
+
 std::shared_ptr<components::Text> bigText(Level& level, const std::string& text) {
     components::TextParams p;
     p.text = text;
@@ -93,12 +104,7 @@ void countDown(Level& level, int k, std::function<void()> then) {
     auto number = bigText(level, std::to_string(k));
     run().shown.countdownNumber = number;
     const std::weak_ptr<Level> weak = level.weak_from_this();
-    platform::TransitionParams grow;
-    grow.xScale = SMALL_SCALE;
-    grow.yScale = SMALL_SCALE;
-    grow.time = NUMBER_GROW_TIME;
-    grow.easing = easing::inExpo;
-    grow.onComplete = [weak, number, k, then] {
+    tween(level, number, tenthSize(NUMBER_GROW_TIME, easing::inExpo, [weak, number, k, then] {
         const LevelPtr l = weak.lock();
         if (!l) return;
         after(*l, NUMBER_HOLD_TIME, [weak, number, k, then] {
@@ -114,8 +120,7 @@ void countDown(Level& level, int k, std::function<void()> then) {
             };
             tween(*l, number, std::move(fade), false);
         });
-    };
-    tween(level, number, std::move(grow), true);
+    }), true);
 }
 
 void showBanner(Level& level, int n) {
@@ -140,33 +145,21 @@ void showBanner(Level& level, int n) {
     ribbon->setY(2);
     run().shown.banner = banner;
     const std::weak_ptr<Level> weak = level.weak_from_this();
-    platform::TransitionParams grow;
-    grow.xScale = SMALL_SCALE;
-    grow.yScale = SMALL_SCALE;
-    grow.time = BANNER_GROW_TIME;
-    grow.easing = easing::outBack;
-    grow.onComplete = [weak, banner] {
+    tween(level, banner, tenthSize(BANNER_GROW_TIME, easing::outBack, [weak, banner] {
         const LevelPtr l = weak.lock();
         if (!l) return;
         after(*l, BANNER_STAY_TIME, [weak, banner] {
             const LevelPtr l = weak.lock();
             if (!l) return;
-            platform::TransitionParams shrink;
-            shrink.xScale = SMALL_SCALE;
-            shrink.yScale = SMALL_SCALE;
-            shrink.time = BANNER_SHRINK_TIME;
-            shrink.easing = easing::inBack;
-            shrink.onComplete = [weak, banner] {
+            tween(*l, banner, tenthSize(BANNER_SHRINK_TIME, easing::inBack, [weak, banner] {
                 banner->remove();
                 run().shown.banner.reset();
                 if (const LevelPtr l = weak.lock()) after(*l, BEFORE_NEXT_WAVE, [weak] {
                         if (const LevelPtr again = weak.lock()) startNextWave(*again);
                     });
-            };
-            tween(*l, banner, std::move(shrink), false);
+            }), false);
         });
-    };
-    tween(level, banner, std::move(grow), true);
+    }), true);
 }
 
 void waveComplete(Level& level, int n) {

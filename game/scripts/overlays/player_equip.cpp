@@ -16,22 +16,14 @@ using Look = PlayerEquipLook;
 namespace Screen = utils::Screen;
 
 void endShowing(PlayerEquipParts& parts) {
-    // The control lets go of its back handler and focus rings; the counter saves the balance.
-    if (const controls::PlayerEquipControlPtr& control = parts.equipControl) {
-        control->destroy();
-        // Its equipment buttons follow the service's events until they are destroyed; the
-        // control leaves them on the display, which goes with this overlay.
-        for (const auto& [slot, button] : control->equipmentButtonsBySlot) button->destroy();
-        for (const auto& [key, list] : control->display.lists)
-            for (const controls::EquipRow& row : list.rows) row.button->destroy();
-    }
+    // The control lets go of its back handler, focus rings and events; the counter saves the balance.
+    if (parts.equipControl) parts.equipControl->destroy();
     if (parts.gemCounter) parts.gemCounter->destroy();
     parts = {};
 }
 
-// What the one overlay shown at a time has made. Made anew by each showing, so it is newer than
-// the file modules: when the game ends with the overlay up, this ends first and the counter can
-// still save the balance before the scene manager's own exit of the overlay.
+// What the one overlay shown at a time has made, made anew by each showing and ended by its exit
+// (or with the running game).
 struct State {
     State() = default;
     State(const State&) = delete;

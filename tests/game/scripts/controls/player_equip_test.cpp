@@ -172,11 +172,14 @@ TEST_F(PlayerEquipTest, ListsBeginWithNoneWhereTheSlotMayBeEmpty) {
         EXPECT_TRUE(control->display.lists.at(list).rows.front().record->name.has_value()) << list;
 }
 
-TEST_F(PlayerEquipTest, DestroyEndsEveryRingAndTheBackHandler) {
+TEST_F(PlayerEquipTest, DestroyEndsEveryRingTheBackHandlerAndTheButtonsListening) {
     make(0);
     control->destroy();
     EXPECT_EQ(SceneCommon::liveBackHandlerCount(), 0u);
     for (const auto& [key, ring] : control->focusManagers) EXPECT_EQ(ring->size(), 0u) << key;
+    for (const auto& [slot, button] : control->equipmentButtonsBySlot) EXPECT_FALSE(button->isListening()) << slot;
+    for (const auto& [key, list] : control->display.lists)
+        for (const EquipRow& r : list.rows) EXPECT_FALSE(r.button->isListening()) << key;
     control.reset();
 }
 

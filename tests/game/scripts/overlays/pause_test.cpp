@@ -20,6 +20,7 @@
 #include "scripts/controls/pause.h"
 #include "scripts/engine/world.h"
 #include "scripts/levels/level.h"
+#include "scripts/levels/level_steps.h"
 #include "scripts/scenes/chooser_params.h"
 #include "scripts/services/ads.h"
 #include "scripts/services/sound.h"
@@ -55,16 +56,7 @@ public:
         level->levelIndex = 3;
         level->levelCaption = "Campaign 1-3";
         level->layout = components::SceneLayout::create({.group = viewPtr()});
-        components::RectangleParams dim;
-        dim.parent = level->layout;
-        dim.width = Screen::width();
-        dim.height = Screen::bottom();
-        dim.left = 0;
-        dim.top = Screen::top();
-        dim.color = components::ColorList{0, 0, 0, 128};
-        dim.onTouch = [](const platform::TouchEvent&) { return true; };
-        level->pauseOverlayBackground = components::Rectangle::create(dim);
-        level->pauseOverlayBackground->setVisible(false);
+        level->pauseOverlayBackground = levels::LevelSteps::pauseOverlayBackground(level->layout);
         components::LayoutParams header;
         header.parent = level->layout;
         header.width = Screen::width();
