@@ -42,3 +42,35 @@ TEST(SavedFrame, ShowsTheDisplayListWithLetterboxBars) {
     SDL_FreeSurface(shot);
     std::filesystem::remove(path);
 }
+
+// Frames that are not drawn still run; a saved frame shows the display as it stands.
+TEST(SavedFrame, FramesRunUndrawnAndTheSavedOneShowsTheDisplayAsItStands) {
+    harness::HarnessOptions options;
+    options.contentArea = [](double, double) { return ContentSize{100, 100}; };
+    harness::Harness h(options);
+    h.resizeWindow(100, 100);
+    auto box = h.stage().scenes()->make<Rectangle>(50, 100);
+    box->setPosition(25, 50);
+    box->setFill(Color{0, 0, 1, 1});
+    h.runtime().setDrawFrames(false);
+    int fired = 0;
+    h.runtime().timers().performWithDelay(50, [&](const TimerEvent&) {
+        ++fired;
+        box->setPosition(75, 50);
+    });
+    h.step(3);
+    EXPECT_EQ(fired, 1);
+
+    const auto path = std::filesystem::temp_directory_path() / "hogs_undrawn_frame_test.png";
+    ASSERT_TRUE(h.saveFrame(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    const auto blue = [&](int x, int y) { return static_cast<const Uint8*>(shot->pixels)[y * shot->pitch + x * 4 + 2]; };
+    EXPECT_EQ(blue(80, 50), 255);
+    EXPECT_EQ(blue(20, 50), 0);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
+}
