@@ -1,4 +1,5 @@
-// Each test level played through from its start by an input script, exactly as
+#pragma once
+// A test level played through from its start by an input script, exactly as
 //   HOGS_DOCUMENTS_ROOT=$(mktemp -d) tools/playtest --level SCENE --script replays/NAME.jsonl --frames N
 // plays it: fresh documents, the desktop profile, the shared generator seeded from the manual
 // clock's fixed epoch. Frames are not drawn; the outcome is read from the game's own state (events
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,12 +20,10 @@
 #include "scripts/map/layer_set.h"
 #include "scripts/utils/event_bus.h"
 
-namespace {
+namespace replaytest {
 
-namespace World = engine::World;
-
-const std::string REPLAYS = HOGS_TEST_SOURCE_ROOT "/tests/game/r/worlds/testering/levels/replays/";
-const std::string TESTERING = "r/worlds/testering/levels/";
+inline const std::string REPLAYS = HOGS_TEST_SOURCE_ROOT "/tests/game/r/worlds/testering/levels/replays/";
+inline const std::string TESTERING = "r/worlds/testering/levels/";
 
 struct Replay : menutest::MenuGame {
     // How often each event named by listen() was heard.
@@ -39,7 +37,7 @@ struct Replay : menutest::MenuGame {
     }
     engine::Entity* hero() {
         levels::Level* playing = level();
-        return playing ? World::resolve(playing->playerEntity) : nullptr;
+        return playing ? engine::World::resolve(playing->playerEntity) : nullptr;
     }
 
     // Plays the script's frames (from 1) in the level of `scene`; `listen` names the events to count.
@@ -65,14 +63,14 @@ struct Replay : menutest::MenuGame {
     // Living entities of that kind within `radius` of the point.
     int livingNear(const std::string& kind, double x, double y, double radius) {
         int count = 0;
-        for (const engine::EntityHandle& handle : World::getAlive({std::string(Enums::EntityCategory::ENEMY)})) {
-            const engine::Entity* entity = World::resolve(handle);
+        for (const engine::EntityHandle& handle : engine::World::getAlive({std::string(Enums::EntityCategory::ENEMY)})) {
+            const engine::Entity* entity = engine::World::resolve(handle);
             if (entity && entity->name == kind && std::hypot(entity->x - x, entity->y - y) <= radius) ++count;
         }
         return count;
     }
     bool subsetShown(const std::string& subset) {
-        map::Map* tiles = World::getMap();
+        map::Map* tiles = engine::World::getMap();
         return tiles && tiles->layerSet("default").subsets.at(subset)->visible;
     }
     void expectWon() {
@@ -82,13 +80,4 @@ struct Replay : menutest::MenuGame {
     }
 };
 
-TEST_F(Replay, TheSwitchTestTurnsItsThreeSwitchesNineEnthusiastsStandAtTheirCornerAndTheExitWins) {
-    play(TESTERING + "switch_test/switch_test", "switch_test.jsonl", 900,
-         {"switch.spawn1.triggered", "switch.spawn2.triggered", "switch.spawn3.triggered"});
-    for (const char* name : {"switch.spawn1.triggered", "switch.spawn2.triggered", "switch.spawn3.triggered"})
-        EXPECT_EQ(heard[name], 1) << name << "; " << trackText();
-    EXPECT_EQ(livingNear("mob-01", -250, -250, 120), 9) << trackText();
-    expectWon();
-}
-
-}  // namespace
+}  // namespace replaytest
