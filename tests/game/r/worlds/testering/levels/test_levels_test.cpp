@@ -12,6 +12,7 @@
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/world.h"
 #include "scripts/enums.h"
+#include "scripts/levels/campaign_factory.h"
 #include "scripts/levels/level_scene.h"
 #include "scripts/levels/level_scripts.h"
 #include "scripts/services/level_loader.h"
@@ -93,6 +94,13 @@ TEST_F(TestLevel, TheCaveRunsTheEnemyStepAndPlacesNoEnemy) {
     EXPECT_NE(std::find(steps.begin(), steps.end(), "Enemies"), steps.end());
     EXPECT_EQ(World::getAliveCount({std::string(Enums::EntityCategory::ENEMY)}), 0);
     EXPECT_EQ(World::getMap()->params.tilesize, std::optional<double>(128));
+}
+
+// Started directly, the level is made at the clock's very first moment, 0 ms.
+TEST_F(TestLevel, ALevelTheGameStartsInCountsItsPlayTimeFromItsStart) {
+    startIn("r/worlds/testering/levels/tint_test/tint_test");
+    stepMs(5000);
+    EXPECT_NEAR(levels::CampaignFactory::levelResult(level(), false).playTime, now(), 1);
 }
 
 }  // namespace
