@@ -1,8 +1,9 @@
 // Starts the platform with the game's content area and runs the start-up sequence.
-//   hogsworth [--log LEVEL] [--debug-flag NAME]...   the game in a window (a display is needed)
-//   hogsworth --headless --frames N --shots DIR [--script FILE] [--every K] ...
+//   hogsworth [--level SCENE] [--log LEVEL] [--debug-flag NAME]...   the game in a window (a display is needed)
+//   hogsworth --headless --frames N --shots DIR [--script FILE] [--every K] [--level SCENE] ...
 // The headless form runs N frames on a manual clock, feeding the script's input, and saves every
-// K-th frame as DIR/frame_NNNN.png. --log sets the log's threshold (warn unless given). Each
+// K-th frame as DIR/frame_NNNN.png; only the frames it saves are drawn. --level starts in the
+// level of that scene name instead of on the splash. --log sets the log's threshold (warn unless given). Each
 // --debug-flag turns on the master debug switch and the named one before start-up, standing in
 // for the debug options screen of development builds: a player's build takes it in headless
 // review runs only, so a player's run always starts with every switch off.
@@ -21,6 +22,7 @@
 #include "platform/runtime/input_script.h"
 #include "platform/runtime/runtime.h"
 #include "scripts/globals.h"
+#include "scripts/services/level_loader.h"
 #include "scripts/utils/log.h"
 #include "startup.h"
 
@@ -31,6 +33,7 @@ struct Flags {
     bool help = false;
     std::optional<long> frames;
     std::string shots, script;
+    std::optional<std::string> level;
     long every = 1;
     std::string logLevel = "warn";
     std::vector<bool Globals::DebugFlags::*> debugFlags;
@@ -64,8 +67,9 @@ std::optional<bool Globals::DebugFlags::*> debugFlagNamed(std::string_view name)
 void printUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: hogsworth [--headless] [--frames N] [--shots DIR] [--script FILE] [--every K]"
-                 " [--log LEVEL] [--debug-flag NAME]...\n"
+                 " [--level SCENE] [--log LEVEL] [--debug-flag NAME]...\n"
                  "  without --headless the game opens a window and needs a display\n"
+                 "  --level SCENE  start in the level of that scene name (as its level pack names it)\n"
                  "  --log LEVEL  trace, debug, info, warn (the default), error, critical or off\n"
                  "  --debug-flag NAME  %s:",
                  Globals::developmentBuild() ? "(this development build)" : "(with --headless only in this build)");
@@ -97,6 +101,8 @@ std::optional<Flags> parseFlags(int argc, char** argv) {
             f.every = n;
         } else if ((arg == "--shots" || arg == "--script") && i + 1 < argc) {
             (arg == "--shots" ? f.shots : f.script) = value();
+        } else if (arg == "--level" && i + 1 < argc) {
+            f.level = value();
         } else if (arg == "--debug-flag" && i + 1 < argc && debugFlagNamed(argv[i + 1])) {
             f.debugFlags.push_back(*debugFlagNamed(value()));
         } else if (arg == "--log" && i + 1 < argc && utils::Log::isLevelName(argv[i + 1])) {
@@ -125,6 +131,8 @@ int runHeadless(platform::Runtime& runtime, platform::ManualClock& clock, const 
     std::optional<platform::InputScript> script;
     if (!flags.script.empty()) script = platform::InputScript::load(flags.script);
     if (!flags.shots.empty()) std::filesystem::create_directories(flags.shots);
+    // A saved frame draws itself; the others need not be drawn.
+    runtime.setDrawFrames(false);
     const long frames = flags.frames.value_or(1);
     for (long frame = 1; frame <= frames && !runtime.quitRequested(); ++frame) {
         if (script) script->pushFrame(runtime, static_cast<std::uint64_t>(frame));
@@ -171,7 +179,14 @@ int main(int argc, char** argv) {
             Globals::debug().enabled = true;
             Globals::debug().*flag = true;
         }
-        startup::Game game(runtime, {.logLevel = flags->logLevel});
+        std::optional<startup::Game> game;
+        try {
+            game.emplace(runtime, startup::Game::Options{.logLevel = flags->logLevel, .level = flags->level});
+        } catch (const services::LevelLoader::UnknownLevelScene& e) {
+            // The message lists the known ones.
+            std::fprintf(stderr, "hogsworth: %s\n", e.what());
+            return 2;
+        }
         return stepped ? runHeadless(runtime, manualClock, *flags) : runtime.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hogsworth: %s\n", e.what());

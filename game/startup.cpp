@@ -13,6 +13,7 @@
 #include "scripts/controls/key_events.h"
 #include "scripts/controls/screen_shot_capturer.h"
 #include "scripts/globals.h"
+#include "scripts/levels/level_scripts.h"
 #include "scripts/overlays/campaign_level_complete.h"
 #include "scripts/overlays/level_intro.h"
 #include "scripts/overlays/pause.h"
@@ -22,6 +23,7 @@
 #include "scripts/scenes/common.h"
 #include "scripts/services/analytics.h"
 #include "scripts/services/game_equipment.h"
+#include "scripts/services/level_loader.h"
 #include "scripts/scenes/coming_soon.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
@@ -171,8 +173,13 @@ void Game::start() {
                        .deviceOrientation = runtime.orientation()});
     SceneCommon::addProgramBackHandler();
 
-    // 18. First scene, without an effect.
-    services_.scenes->gotoScene(scenes::SPLASH_SCENE);
+    // 18. First scene, without an effect; or the level asked for. An unknown level name is the
+    //     caller's mistake (LevelLoader::UnknownLevelScene, listing the level scenes).
+    if (options_.level) {
+        services::LevelLoader::launchScene(*options_.level);
+    } else {
+        services_.scenes->gotoScene(scenes::SPLASH_SCENE);
+    }
 }
 
 void Game::loadServices() {
@@ -264,6 +271,7 @@ void Game::registerScenes() {
                       {SceneCommon::LEVEL_CHOOSER_SCENE, "Levels"},
                       {SceneCommon::WORLD_CHOOSER_SCENE, "Worlds"},
                       {SceneCommon::SURVIVAL_CHOOSER_SCENE, "Survival"}};
+    levels::LevelScripts::registerAll(*services_.scenes);
     for (const auto& screen : comingSoon) {
         const std::string heading = screen.heading;
         services_.scenes->registerScene(screen.scene, [heading] { return std::make_unique<scenes::ComingSoonScene>(heading); });

@@ -4,6 +4,7 @@
 // by the running game (utils::runningGame()) with every module's state; the Game's end resets
 // it as a whole, so the Game must end before its runtime.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ads/house_banner.h"
@@ -34,6 +35,9 @@ public:
     struct Options {
         // The log's threshold (utils::Log::setLevel); the player's command line sets "warn".
         std::string logLevel = "debug";
+        // A level's scene name: the game starts in that level (through the level loader, as a
+        // chooser would start it) instead of on the splash. For development and review.
+        std::optional<std::string> level;
     };
 
     // Runs the whole sequence, ending with the splash scene.

@@ -75,6 +75,7 @@ struct Runtime::Impl {
 
     Orientation orientation = Orientation::landscapeRight;
     bool suspended = false;
+    bool drawFrames = true;
     double suspendedAt = 0.0, suspendedTotal = 0.0;
     std::uint64_t frames = 0;
     bool quitting = false;
@@ -228,8 +229,10 @@ struct Runtime::Impl {
             transitions.update(now);
             runPosted();
             stage.advanceAnimations(now);
-            renderer->render(*stage.root(), viewport);
-            SDL_RenderPresent(sdl.renderer);
+            if (drawFrames) {
+                renderer->render(*stage.root(), viewport);
+                SDL_RenderPresent(sdl.renderer);
+            }
         }
     }
 
@@ -280,6 +283,7 @@ void Runtime::quit(int status) {
     impl_->quitting = true;
     impl_->status = status;
 }
+void Runtime::setDrawFrames(bool draw) { impl_->drawFrames = draw; }
 bool Runtime::quitRequested() const { return impl_->quitting; }
 int Runtime::exitStatus() const { return impl_->status; }
 std::uint64_t Runtime::frameCount() const { return impl_->frames; }

@@ -85,6 +85,9 @@ public:
     int run();
     // One frame now, at the clock's current time, without waiting.
     void step();
+    // Off: frames run without drawing (a headless run that saves no picture of them); saveFrame
+    // still draws what it saves. On by default.
+    void setDrawFrames(bool draw);
     void quit(int status = 0);
     bool quitRequested() const;
     int exitStatus() const;

@@ -11,6 +11,7 @@
 #include "scripts/scenes/common.h"
 #include "scripts/services/level_mgmt.h"
 #include "scripts/services/survival_level_mgmt.h"
+#include "scripts/services/world_mgmt.h"
 #include "scripts/utils/string.h"
 
 namespace services::LevelLoader {
@@ -48,6 +49,32 @@ std::optional<levels::LevelIntro> introOf(const platform::Json& record, const st
     return levels::LevelIntro{image->get<std::string>(), words->get<std::string>()};
 }
 
+// Where a level record lives: a campaign level by world and index, or a survival level.
+struct LevelPlace {
+    std::string sceneName;
+    std::optional<std::pair<int, int>> campaign;  // world, level
+    std::optional<int> survival;
+};
+
+std::vector<LevelPlace> levelPlaces() {
+    std::vector<LevelPlace> places;
+    const auto named = [](const platform::Json& record) {
+        const auto found = record.find("sceneName");
+        return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    const int worlds = WorldManagement::shared().worldCount();
+    for (int world = 1; world <= worlds; ++world) {
+        if (!WorldManagement::shared().getWorld(world).contains("levelPack")) continue;  // a world still to come
+        const platform::Json levels = LevelManagement::shared().getLevels(world);
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            places.push_back({named(levels[i]), std::pair{world, static_cast<int>(i) + 1}, std::nullopt});
+    }
+    const platform::Json survival = SurvivalLevelManagement::shared().getSurvivalLevels();
+    for (std::size_t i = 0; i < survival.size(); ++i)
+        places.push_back({named(survival[i]), std::nullopt, static_cast<int>(i) + 1});
+    return places;
+}
+
 void go(const std::string& scene, levels::LevelSceneParams params) {
     sceneManager().gotoScene(scene, {.effect = std::string(EFFECT), .time = EFFECT_MS, .params = std::move(params)});
 }
@@ -66,6 +93,28 @@ void launchSurvivalLevel(int survivalLevelIndex) {
     const platform::Json record = SurvivalLevelManagement::shared().getSurvivalLevel(survivalLevelIndex);
     const std::string level = "survival level [" + std::to_string(survivalLevelIndex) + "]";
     go(sceneOf(record, level, sceneManager()), {.survivalLevelIndex = survivalLevelIndex});
+}
+
+std::vector<std::string> levelSceneNames() {
+    const platform::SceneManager& scenes = sceneManager();
+    std::vector<std::string> names;
+    for (const LevelPlace& place : levelPlaces())
+        if (!place.sceneName.empty() && scenes.isRegistered(place.sceneName)) names.push_back(place.sceneName);
+    return names;
+}
+
+void launchScene(std::string_view sceneName) {
+    const std::string wanted = platform::SceneManager::canonicalName(sceneName);
+    for (const LevelPlace& place : levelPlaces()) {
+        if (place.sceneName.empty() || platform::SceneManager::canonicalName(place.sceneName) != wanted ||
+            !sceneManager().isRegistered(place.sceneName))
+            continue;
+        if (place.campaign) return launchLevel(place.campaign->first, place.campaign->second);
+        return launchSurvivalLevel(*place.survival);
+    }
+    std::string known;
+    for (const std::string& name : levelSceneNames()) known += "\n  " + name;
+    throw UnknownLevelScene("No level pack names the scene [" + std::string(sceneName) + "]. The level scenes are:" + known);
 }
 
 }  // namespace services::LevelLoader

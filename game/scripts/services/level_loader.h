@@ -4,7 +4,10 @@
 // record names, with the menus' zoom and the level's scene parameters. The scene name is data, so
 // it is checked against the scenes start-up registered: an unknown one is an error that names the
 // level, never a crash in the scene manager.
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace services::LevelLoader {
 
@@ -22,5 +25,20 @@ void launchLevel(int worldIndex, int levelIndex);
 // the survival list's own for an index outside it; "The scene [<name>] of survival level [<i>] is
 // not registered."; "Survival level [<i>] names no scene.".
 void launchSurvivalLevel(int survivalLevelIndex);
+
+// No level record names the scene asked for.
+struct UnknownLevelScene : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+// The scene names the level packs and the survival list give whose scenes are registered, in
+// their order (worlds first).
+std::vector<std::string> levelSceneNames();
+
+// To the level whose record names the scene (slash or dotted form), as launchLevel or
+// launchSurvivalLevel goes there: for starting one level directly during development.
+// UnknownLevelScene naming the scene and listing levelSceneNames() when no record names it or its
+// scene is not registered.
+void launchScene(std::string_view sceneName);
 
 }  // namespace services::LevelLoader

@@ -27,6 +27,8 @@ struct MenuGame : ::testing::Test {
     std::vector<std::string> logLines;
     std::optional<harness::GameHarness> h;
     std::optional<startup::Game> game;
+    // What start() starts the game with.
+    startup::Game::Options gameOptions;
 
     MenuGame() {
         Globals::dev() = false;  // the screens as a player's build shows them, unless a test says otherwise
@@ -51,7 +53,7 @@ struct MenuGame : ::testing::Test {
             return platform::ContentSize{a.width, a.height};
         };
         h.emplace(options);
-        game.emplace(h->runtime());
+        game.emplace(h->runtime(), gameOptions);
     }
 
     // Steps whole frames until at least `ms` more of game time has passed.
