@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "r/worlds/testering/levels/path_test/path_test.h"
 #include "r/worlds/testering/levels/switch_test/switch_test.h"
 #include "r/worlds/testering/levels/test_levels.h"
 #include "r/worlds/testering/levels/x-1/x-1.h"
@@ -17,6 +18,7 @@ std::vector<Module> modules() {
     }
     all.push_back({"r/worlds/testering/levels/switch_test/switch_test", testering::SwitchTest::build});
     all.push_back({"r/worlds/testering/levels/x-1/x-1", testering::X1Level::build});
+    all.push_back({"r/worlds/testering/levels/path_test/path_test", testering::pathTest});
     return all;
 }
 

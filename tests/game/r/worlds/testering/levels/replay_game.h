@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -40,8 +41,10 @@ struct Replay : menutest::MenuGame {
         return playing ? engine::World::resolve(playing->playerEntity) : nullptr;
     }
 
-    // Plays the script's frames (from 1) in the level of `scene`; `listen` names the events to count.
-    void play(const std::string& scene, const std::string& script, int frames, const std::vector<std::string>& listen = {}) {
+    // Plays the script's frames (from 1) in the level of `scene`; `listen` names the events to count;
+    // `afterFrame` hears each frame's number once it has run.
+    void play(const std::string& scene, const std::string& script, int frames, const std::vector<std::string>& listen = {},
+              const std::function<void(int)>& afterFrame = {}) {
         gameOptions.level = scene;
         start();
         h->runtime().setDrawFrames(false);
@@ -51,6 +54,7 @@ struct Replay : menutest::MenuGame {
         for (int frame = 1; frame <= frames; ++frame) {
             input.pushFrame(h->runtime(), static_cast<std::uint64_t>(frame));
             h->step();
+            if (afterFrame) afterFrame(frame);
             if (frame % 30 == 0) {
                 if (const engine::Entity* walker = hero())
                     track << " " << frame << ":(" << std::lround(walker->x) << "," << std::lround(walker->y) << ")";

@@ -1,6 +1,11 @@
 // Replays of the switch test and x-1, whose level scripts act on what the player turns and
-// where he walks.
+// where he walks, and of the path-following scene.
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "game/r/worlds/testering/levels/replay_game.h"
+#include "r/worlds/testering/levels/path_test/path_test.h"
 
 namespace {
 
@@ -36,6 +41,27 @@ TEST_F(Replay, X1OpensBothGatesAndUnleashesEachSwarmOnce) {
     EXPECT_EQ(unleashed("swarm2"), 1);
     ASSERT_NE(level(), nullptr);
     EXPECT_EQ(level()->won, std::optional<bool>(false)) << trackText();
+}
+
+// A line drawn over the map, walked point by point, then a tap that sends the walker round the
+// pond by the planner.
+TEST_F(Replay, ThePathSceneWalksTheDrawnLineThenGoesWhereTapped) {
+    struct Mark {
+        double x, y;
+        int from, by;  // frames between which he must come within `within` of the point
+        double within;
+        bool reached = false;
+    };
+    std::vector<Mark> marks = {{619, 460, 46, 130, 20}, {459, 300, 46, 200, 24}, {368, 186, 333, 420, 24}};
+    play(TESTERING + "path_test/path_test", "path_test.jsonl", 420, {}, [&](int frame) {
+        auto* scene = dynamic_cast<levels::testering::PathTestScene*>(game->scenes().currentScene());
+        const engine::Entity* walker = scene ? engine::World::resolve(scene->walker()) : nullptr;
+        if (!walker) return;
+        for (Mark& mark : marks)
+            if (frame >= mark.from && frame <= mark.by && std::hypot(walker->x - mark.x, walker->y - mark.y) <= mark.within)
+                mark.reached = true;
+    });
+    for (const Mark& mark : marks) EXPECT_TRUE(mark.reached) << "(" << mark.x << ", " << mark.y << ") by frame " << mark.by;
 }
 
 }  // namespace
