@@ -64,10 +64,22 @@ class GameCommand(unittest.TestCase):
         self.assertEqual(done.returncode, 2)
         self.assertIn('"loud" is not a log level', done.stderr)
 
+    def test_an_unknown_level_is_refused_with_the_level_scenes_listed(self):
+        done = run(["--headless", "--frames", "3", "--level", "r/worlds/testering/levels/nowhere/nowhere"])
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertIn("[r/worlds/testering/levels/nowhere/nowhere]", done.stderr)
+        self.assertIn("r/worlds/testering/levels/switch_test/switch_test", done.stderr)
+
+    def test_a_level_by_its_scene_name_starts_on_its_equip_overlay(self):
+        done = run(["--headless", "--frames", "30", "--log", "debug", "--level", "r/worlds/testering/levels/x-1/x-1"])
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("Before Level Created", done.stdout)
+        self.assertNotIn("Scene (scripts.scenes.splash) Started", done.stdout)
+
     def test_help_lists_the_options(self):
         done = run(["--help"])
         self.assertEqual(done.returncode, 0)
-        for option in ("--headless", "--frames", "--script", "--log", "--debug-flag"):
+        for option in ("--headless", "--frames", "--script", "--level", "--log", "--debug-flag"):
             self.assertIn(option, done.stdout)
 
     def test_an_unknown_event_type_in_a_script_is_named(self):

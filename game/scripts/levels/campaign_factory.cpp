@@ -70,7 +70,7 @@ LevelResult levelResult(const Level& level, bool won, std::optional<std::string>
             result.remainingHps = life->getHps();
         }
     }
-    result.playTime = level.startedTime > 0 ? components::services::clock().milliseconds() - level.startedTime : 0;
+    result.playTime = level.startedTime ? components::services::clock().milliseconds() - *level.startedTime : 0;
     result.gemCounter = level.gemCounter;
     result.gemReward = level.gemReward;
     result.gemRewards = level.gemRewards;

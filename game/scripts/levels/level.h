@@ -85,8 +85,9 @@ public:
     // The scene's display group and its layout, the parent of everything the level shows.
     platform::GroupPtr view;
     std::shared_ptr<components::SceneLayout> layout;
-    // The platform's millisecond timer when the scene was created.
-    double startedTime = 0;
+    // The platform's millisecond timer when the scene was created (which may be its very start,
+    // 0, for a level the game starts in).
+    std::optional<double> startedTime;
 
     // Which level this is: a campaign level's world and level, or a survival level.
     std::optional<int> worldIndex, levelIndex, survivalLevelIndex;

@@ -89,7 +89,7 @@ void logLevelComplete(const Level& level) {
     params["completed"] = level.won.value_or(false);
     params["finalHealth"] = level.finalHealth ? Analytics::normalizePercentage(*level.finalHealth) : std::string("-1");
     params["newRecord"] = level.newRecord;
-    params["totalTime"] = Analytics::normalizeMillisecondsToMinutes(now() - level.startedTime);
+    params["totalTime"] = Analytics::normalizeMillisecondsToMinutes(now() - level.startedTime.value_or(now()));
     params["wavesCompleted"] = level.wavesCompleted;
     params["won"] = level.won.value_or(false);
     Analytics::logEvent(utils::formatText("level.complete[%s]", level.levelName), params);
@@ -137,7 +137,7 @@ void startOfPlay(const LevelPtr& running, const std::shared_ptr<LevelDefinition>
         chain();
     }
     Analytics::Params loaded;
-    loaded["loadTime"] = Analytics::normalizeMillisecondsToSeconds(now() - level.startedTime);
+    loaded["loadTime"] = Analytics::normalizeMillisecondsToSeconds(now() - level.startedTime.value_or(now()));
     Analytics::logEvent(utils::formatText("level.started[%s]", level.levelName), loaded);
 }
 

@@ -20,8 +20,8 @@ std::vector<Module> modules() {
     return all;
 }
 
-void registerAll(platform::SceneManager& scenes) {
-    for (Module& module : modules()) {
+void registerModules(platform::SceneManager& scenes, std::vector<Module> modules) {
+    for (Module& module : modules) {
         auto loaded = std::make_shared<platform::SceneManager::Factory>();
         scenes.registerScene(module.sceneName, [load = std::move(module.load), loaded] {
             if (!*loaded) *loaded = load();
@@ -29,5 +29,7 @@ void registerAll(platform::SceneManager& scenes) {
         });
     }
 }
+
+void registerAll(platform::SceneManager& scenes) { registerModules(scenes, modules()); }
 
 }  // namespace levels::LevelScripts

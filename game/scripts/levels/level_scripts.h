@@ -20,6 +20,8 @@ struct Module {
 std::vector<Module> modules();
 
 // Registers each module's scene, loaded on its first entry.
+void registerModules(platform::SceneManager& scenes, std::vector<Module> modules);
+// Every module of the game.
 void registerAll(platform::SceneManager& scenes);
 
 }  // namespace levels::LevelScripts

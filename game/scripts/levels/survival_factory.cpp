@@ -272,7 +272,7 @@ SurvivalResult survivalResult(const Level& level) {
     const Run& r = run();
     result.wavesCompleted = r.active ? std::max(0, shownNumber(r) - 1) : level.wavesCompleted;
     result.killedEnemies = level.killedEnemies;
-    result.playTime = level.startedTime > 0 ? components::services::clock().milliseconds() - level.startedTime : 0;
+    result.playTime = level.startedTime ? components::services::clock().milliseconds() - *level.startedTime : 0;
     result.gemCounter = level.gemCounter;
     return result;
 }

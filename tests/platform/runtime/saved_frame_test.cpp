@@ -9,6 +9,22 @@
 
 using namespace platform;
 
+namespace {
+
+// The frame the harness saves, read back as RGBA (null when it could not be saved or read).
+SDL_Surface* savedFrame(harness::Harness& h, const char* name) {
+    const auto path = std::filesystem::temp_directory_path() / name;
+    if (!h.saveFrame(path.string())) return nullptr;
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    std::filesystem::remove(path);
+    if (!loaded) return nullptr;
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return shot;
+}
+
+}  // namespace
+
 TEST(SavedFrame, ShowsTheDisplayListWithLetterboxBars) {
     harness::HarnessOptions options;
     options.contentArea = [](double, double) { return ContentSize{100, 200}; };  // 200 x 100 shown
@@ -22,13 +38,8 @@ TEST(SavedFrame, ShowsTheDisplayListWithLetterboxBars) {
     EXPECT_EQ(h.find("box"), box.get());
     EXPECT_NE(h.describeDisplayList().find("rect \"box\" at 100,50 size 200x100"), std::string::npos);
 
-    const auto path = std::filesystem::temp_directory_path() / "hogs_saved_frame_test.png";
-    ASSERT_TRUE(h.saveFrame(path.string()));
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(shot, nullptr);
+    SDL_Surface* shot = savedFrame(h, "hogs_saved_frame_test.png");
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
     EXPECT_EQ(shot->w, 400);
     EXPECT_EQ(shot->h, 300);
     auto pixel = [&](int x, int y) {
@@ -40,7 +51,6 @@ TEST(SavedFrame, ShowsTheDisplayListWithLetterboxBars) {
     EXPECT_EQ(pixel(5, 60), 0xff0000);
     EXPECT_EQ(pixel(200, 280), 0x000000);  // bar
     SDL_FreeSurface(shot);
-    std::filesystem::remove(path);
 }
 
 // Frames that are not drawn still run; a saved frame shows the display as it stands.
@@ -61,16 +71,10 @@ TEST(SavedFrame, FramesRunUndrawnAndTheSavedOneShowsTheDisplayAsItStands) {
     h.step(3);
     EXPECT_EQ(fired, 1);
 
-    const auto path = std::filesystem::temp_directory_path() / "hogs_undrawn_frame_test.png";
-    ASSERT_TRUE(h.saveFrame(path.string()));
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(shot, nullptr);
+    SDL_Surface* shot = savedFrame(h, "hogs_undrawn_frame_test.png");
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
     const auto blue = [&](int x, int y) { return static_cast<const Uint8*>(shot->pixels)[y * shot->pitch + x * 4 + 2]; };
     EXPECT_EQ(blue(80, 50), 255);
     EXPECT_EQ(blue(20, 50), 0);
     SDL_FreeSurface(shot);
-    std::filesystem::remove(path);
 }
