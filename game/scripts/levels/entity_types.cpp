@@ -1,8 +1,5 @@
 #include "scripts/levels/entity_types.h"
 
-#include <memory>
-#include <utility>
-
 #include "scripts/entities/ally01_entity.h"
 #include "scripts/entities/basic_npc_entity.h"
 #include "scripts/entities/callback_area_entity.h"
@@ -65,23 +62,6 @@
 #include "scripts/sprites/vegan_pushable_object_sprite.h"
 
 namespace levels {
-
-namespace {
-
-// One row: the entity class E and sprite class S under their entity name.
-template <typename E, typename S>
-engine::EntityType kind() {
-    return {[](engine::EntityParams params) { return std::make_unique<E>(std::move(params)); },
-            [](engine::SpriteParams params) { return std::make_unique<S>(std::move(params)); }};
-}
-
-// A kind that is never seen: the World builds no sprite for it.
-template <typename E>
-engine::EntityType withoutSprite() {
-    return {[](engine::EntityParams params) { return std::make_unique<E>(std::move(params)); }, nullptr};
-}
-
-}  // namespace
 
 engine::EntityTypeLookup defaultEntityTypes() {
     namespace N = Enums::EntityName;
