@@ -287,4 +287,15 @@ bool Button::onTouch(const platform::TouchEvent& event) {
     return true;
 }
 
+ButtonImageParams focusPicture(const std::string& file, double size) {
+    ButtonImageParams marked;
+    marked.image.file = file;
+    marked.image.width = size;
+    marked.image.height = size;
+    marked.image.x = size / 2;
+    marked.image.y = size / 2;
+    marked.showOnFocus = true;
+    return marked;
+}
+
 }  // namespace controls

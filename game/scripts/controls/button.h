@@ -52,6 +52,10 @@ struct ButtonImageParams {
     bool showOnDisable = false;
 };
 
+// A picture covering a square button of that size, shown only while the button has the focus:
+// a picture button's focus mark.
+ButtonImageParams focusPicture(const std::string& file, double size);
+
 struct ButtonParams {
     // Without `up` (or `sheet` with `upFrame`) construction fails. `down` defaults to `up`; no
     // disabled look unless given.

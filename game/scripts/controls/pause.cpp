@@ -43,18 +43,6 @@ void resumePressed() {
     if (const std::function<void()> resume = s.resume) resume();
 }
 
-// The focused picture covers the whole button: it is the pair's only focus mark.
-ButtonImageParams focusedImage(const char* file) {
-    ButtonImageParams marked;
-    marked.image.file = file;
-    marked.image.width = BUTTON_SIZE;
-    marked.image.height = BUTTON_SIZE;
-    marked.image.x = BUTTON_SIZE / 2;
-    marked.image.y = BUTTON_SIZE / 2;
-    marked.showOnFocus = true;
-    return marked;
-}
-
 // With a controller: the A button's picture in the resume button's bottom-right corner.
 std::optional<ButtonImageParams> resumeIndicator(bool always) {
     if (!GameController::isControllerConnected()) return std::nullopt;
@@ -82,7 +70,8 @@ ButtonPtr makeButton(const std::shared_ptr<components::AbsoluteLayout>& layout, 
     p.top = 0;
     p.outlineOnFocus = false;
     p.onRelease = std::move(onRelease);
-    p.images.push_back(focusedImage(focused));
+    // The focused picture is the pair's only focus mark.
+    p.images.push_back(focusPicture(focused, BUTTON_SIZE));
     if (indicator) p.images.push_back(std::move(*indicator));
     return Button::create(p);
 }

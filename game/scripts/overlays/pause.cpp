@@ -68,14 +68,7 @@ controls::ButtonPtr PauseOverlay::makeButton(const char* name, std::function<voi
     p.parent = parts_->column;
     p.outlineOnFocus = false;
     p.onRelease = std::move(action);
-    controls::ButtonImageParams focused;
-    focused.image.file = stem + "_focused.png";
-    focused.image.width = Look::BUTTON_SIZE;
-    focused.image.height = Look::BUTTON_SIZE;
-    focused.image.x = Look::BUTTON_SIZE / 2;
-    focused.image.y = Look::BUTTON_SIZE / 2;
-    focused.showOnFocus = true;
-    p.images.push_back(std::move(focused));
+    p.images.push_back(controls::focusPicture(stem + "_focused.png", Look::BUTTON_SIZE));
     if (GameController::isControllerConnected()) {
         if (const std::optional<std::string> file = GameController::getButtonImage(GameController::EventType::A_BUTTON)) {
             controls::ButtonImageParams indicator;

@@ -47,14 +47,7 @@ controls::ButtonPtr makePlayButton(const components::ComponentPtr& parent, bool 
     p.parent = parent;
     p.onRelease = std::move(onRelease);
 
-    controls::ButtonImageParams focused;
-    focused.image.file = Look::PLAY_FOCUSED;
-    focused.image.width = Look::BUTTON_SIZE;
-    focused.image.height = Look::BUTTON_SIZE;
-    focused.image.x = Look::BUTTON_SIZE / 2;
-    focused.image.y = Look::BUTTON_SIZE / 2;
-    focused.showOnFocus = true;
-    p.image = focused;
+    p.image = controls::focusPicture(Look::PLAY_FOCUSED, Look::BUTTON_SIZE);
 
     if (GameController::isControllerConnected()) {
         if (const std::optional<std::string> file = GameController::getButtonImage(GameController::EventType::A_BUTTON)) {

@@ -79,14 +79,7 @@ controls::ButtonPtr pictureButton(const components::ComponentPtr& parent, const 
     p.x = Screen::width() - PAUSE_INSET;
     p.y = Screen::top() + PAUSE_INSET;
     p.outlineOnFocus = false;
-    controls::ButtonImageParams marked;
-    marked.image.file = focused;
-    marked.image.width = Pause::BUTTON_SIZE;
-    marked.image.height = Pause::BUTTON_SIZE;
-    marked.image.x = Pause::BUTTON_SIZE / 2;
-    marked.image.y = Pause::BUTTON_SIZE / 2;
-    marked.showOnFocus = true;
-    p.images.push_back(std::move(marked));
+    p.images.push_back(controls::focusPicture(focused, Pause::BUTTON_SIZE));
     p.onRelease = std::move(onRelease);
     controls::ButtonPtr button = controls::Button::create(p);
     button->getLayout()->display.primaryObject->name = name;
