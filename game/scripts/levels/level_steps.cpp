@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "platform/runtime/runtime.h"
-#include "scripts/components/display_services.h"
 #include "scripts/components/image.h"
 #include "scripts/controls/ammo.h"
 #include "scripts/controls/game_controller.h"
@@ -21,6 +20,7 @@
 #include "scripts/globals.h"
 #include "scripts/levels/level_hud.h"
 #include "scripts/levels/level_input.h"
+#include "scripts/levels/level_map.h"
 #include "scripts/levels/level_items.h"
 #include "scripts/levels/level_rules.h"
 #include "scripts/scenes/common.h"
@@ -55,7 +55,7 @@ const components::ColorList HEALTH_BAR_COLOR{255, 192, 203, 192};
 const components::ColorList DIM_COLOR{0, 0, 0, 128};
 
 // What meets what in a level.
-const std::pair<std::string_view, std::string_view> COLLISION_PAIRS[] = {
+const CollisionPair COLLISION_PAIRS[] = {
     {Groups::UNWALKABLE, Groups::WALKING_FOOTPRINT}, {Groups::UNFLYABLE, Groups::FLYING_FOOTPRINT},
     {Groups::SENSING_RADIUS, Groups::HITBOX},        {Groups::ATTACK_RANGE, Groups::HITBOX},
     {Groups::HITBOX, Groups::HITBOX},                {Groups::CONE, Groups::HITBOX}};
@@ -83,25 +83,11 @@ void listenToController(GameController::EventType type, std::function<void()> ac
 }
 
 void buildMap(Level& level, const LevelParams& params) {
-    level.physics = std::make_unique<platform::PhysicsWorld>();
-    level.collisionFilters = std::make_unique<engine::CollisionFilters>();
-    for (const auto& [a, b] : COLLISION_PAIRS) level.collisionFilters->addCollision({std::string(a), std::string(b)});
-    level.mapParams = std::make_unique<map::MapParams>();
-    map::MapParams& p = *level.mapParams;
-    p.filename = *params.mapName;
-    p.tilesize = params.tilesize;
-    p.parent = level.layout;
-    p.collisionFilters = level.collisionFilters->lookup();
-    p.physics = level.physics.get();
-    p.viewport = Camera::viewportSource();
-    // The map culls its tiles and sprites around the view on every frame of the platform.
-    if (platform::Runtime* runtime = utils::runningGame().runtime()) {
-        p.frames = [runtime](std::function<void()> listener) {
-            return runtime->onFrame([listener = std::move(listener)](const platform::FrameEvent&) { listener(); });
-        };
-    }
-    p.timers = &components::services::timers();
-    level.map = std::make_unique<map::Map>(p);
+    SceneMap built = buildSceneMap(*params.mapName, params.tilesize, level.layout, COLLISION_PAIRS);
+    level.physics = std::move(built.physics);
+    level.collisionFilters = std::move(built.collisionFilters);
+    level.mapParams = std::move(built.params);
+    level.map = std::move(built.map);
 }
 
 void preloadGraphics(Level& level, const LevelParams& params) {
@@ -121,21 +107,13 @@ void preloadGraphics(Level& level, const LevelParams& params) {
 }
 
 void buildViewport(Level& level, const LevelParams& params) {
-    const double w = level.map->dimensions.width, h = level.map->dimensions.height;
-    Camera::init({.parent = level.layout,
-                  .width = w,
-                  .height = h,
-                  .displayBounds = {.minCameraX = -w / 2, .maxCameraX = w / 2, .minCameraY = -h / 2, .maxCameraY = h / 2}});
-    Camera::setContent(level.map->getMapLayout());
-    if (!Globals::isDebugOn(&Globals::DebugFlags::physics)) Camera::zoom(LevelFactory::INITIAL_ZOOM);
+    cameraOverMap(level.layout, *level.map, LevelFactory::INITIAL_ZOOM);
     if (params.cameraOverlayImage) Camera::addOverlay(*params.cameraOverlayImage, params.cameraOverlayOpacity.value_or(1));
-    controls::CameraInputParams gestures;
-    gestures.dragFingers = 2;
-    gestures.parent = level.layout;
     // Players never move the level's camera by hand; developers may, to look around a map.
-    if (Globals::dev()) {
-        gestures.dragCallback = [](const controls::DragDistance& d) { Camera::move({.xDistance = d.xDistance, .yDistance = d.yDistance}); };
-        gestures.pinchCallback = [](double ratio, const controls::PinchOptions& o) { Camera::zoom(ratio, {.relative = o.relative}); };
+    controls::CameraInputParams gestures = cameraGestures(level.layout);
+    if (!Globals::dev()) {
+        gestures.dragCallback = nullptr;
+        gestures.pinchCallback = nullptr;
     }
     level.cameraInputs = std::make_unique<controls::CameraInput>(gestures);
 }

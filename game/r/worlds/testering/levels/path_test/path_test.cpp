@@ -4,8 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/runtime/runtime.h"
-#include "scripts/components/display_services.h"
 #include "scripts/controls/pause.h"
 #include "scripts/engine/camera.h"
 #include "scripts/engine/orders.h"
@@ -15,14 +13,13 @@
 #include "scripts/entities/boss02_entity.h"
 #include "scripts/entities/boss04_entity.h"
 #include "scripts/enums.h"
-#include "scripts/globals.h"
 #include "scripts/levels/entity_types.h"
+#include "scripts/levels/level_map.h"
 #include "scripts/scenes/common.h"
 #include "scripts/services/stats.h"
 #include "scripts/sprites/boss01_sprite.h"
 #include "scripts/sprites/boss02_sprite.h"
 #include "scripts/sprites/boss04_sprite.h"
-#include "scripts/utils/running_game.h"
 #include "scripts/utils/screen.h"
 
 namespace levels::testering {
@@ -45,7 +42,7 @@ constexpr double STAND_IN_X = 600, STAND_IN_Y = 600;
 constexpr std::size_t LEAST_PATH_POINTS = 3;
 
 // Hit boxes do not meet each other here: walkers pass through one another on their way.
-const std::pair<std::string_view, std::string_view> COLLISION_PAIRS[] = {
+const CollisionPair COLLISION_PAIRS[] = {
     {Groups::UNWALKABLE, Groups::WALKING_FOOTPRINT}, {Groups::UNFLYABLE, Groups::FLYING_FOOTPRINT},
     {Groups::SENSING_RADIUS, Groups::HITBOX},        {Groups::ATTACK_RANGE, Groups::HITBOX},
     {Groups::CONE, Groups::HITBOX}};
@@ -99,41 +96,13 @@ engine::EntityHandle PathTestScene::findOrMakeWalker() {
 void PathTestScene::create(const platform::SceneEvent&) {
     layout_ = components::SceneLayout::create({.group = viewPtr()});
 
-    physics_ = std::make_unique<platform::PhysicsWorld>();
-    collisionFilters_ = std::make_unique<engine::CollisionFilters>();
-    for (const auto& [a, b] : COLLISION_PAIRS) collisionFilters_->addCollision({std::string(a), std::string(b)});
-    mapParams_ = std::make_unique<map::MapParams>();
-    mapParams_->filename = MAP_NAME;
-    mapParams_->parent = layout_;
-    mapParams_->collisionFilters = collisionFilters_->lookup();
-    mapParams_->physics = physics_.get();
-    mapParams_->viewport = Camera::viewportSource();
-    // The map culls its tiles and sprites around the view on every frame of the platform.
-    if (platform::Runtime* runtime = utils::runningGame().runtime()) {
-        mapParams_->frames = [runtime](std::function<void()> listener) {
-            return runtime->onFrame([listener = std::move(listener)](const platform::FrameEvent&) { listener(); });
-        };
-    }
-    mapParams_->timers = &components::services::timers();
-    map_ = std::make_unique<map::Map>(*mapParams_);
-
-    const double w = map_->dimensions.width, h = map_->dimensions.height;
-    Camera::init({.parent = layout_,
-                  .width = w,
-                  .height = h,
-                  .displayBounds = {.minCameraX = -w / 2, .maxCameraX = w / 2, .minCameraY = -h / 2, .maxCameraY = h / 2}});
-    Camera::setContent(map_->getMapLayout());
-    if (!Globals::isDebugOn(&Globals::DebugFlags::physics)) Camera::zoom(ZOOM);
-    controls::CameraInputParams gestures;
+    sceneMap_ = buildSceneMap(MAP_NAME, std::nullopt, layout_, COLLISION_PAIRS);
+    cameraOverMap(layout_, *sceneMap_.map, ZOOM);
     // One finger is the pen: the view moves with two.
-    gestures.dragFingers = 2;
-    gestures.parent = layout_;
-    gestures.dragCallback = [](const controls::DragDistance& d) { Camera::move({.xDistance = d.xDistance, .yDistance = d.yDistance}); };
-    gestures.pinchCallback = [](double ratio, const controls::PinchOptions& o) { Camera::zoom(ratio, {.relative = o.relative}); };
-    cameraInput_ = std::make_unique<controls::CameraInput>(gestures);
+    cameraInput_ = std::make_unique<controls::CameraInput>(cameraGestures(layout_));
 
     engine::WorldParams world;
-    world.tileMap = map_.get();
+    world.tileMap = sceneMap_.map.get();
     world.entityTypes = entityTypes();
     world.cameraFrame = [] { Camera::frame(); };
     World::init(std::move(world));
@@ -163,10 +132,7 @@ void PathTestScene::enter(const platform::SceneEvent&) { SceneCommon::orientatio
 
 void PathTestScene::exit(const platform::SceneEvent&) {
     World::destroy();
-    map_.reset();
-    mapParams_.reset();
-    collisionFilters_.reset();
-    physics_.reset();
+    sceneMap_ = {};
     Camera::destroy();
     cameraInput_->destroy();
     SceneCommon::orientationExitSceneHandler(*this);
@@ -228,7 +194,7 @@ bool PathTestScene::onDrawingTouch(const platform::TouchEvent& event) {
 }
 
 void PathTestScene::addPoint(const platform::TouchEvent& event) {
-    const platform::Point at = map_->screenToMapCoordinates(event.x, event.y);
+    const platform::Point at = sceneMap_.map->screenToMapCoordinates(event.x, event.y);
     points_.push_back({at.x, at.y});
 }
 

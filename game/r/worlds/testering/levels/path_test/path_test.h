@@ -12,16 +12,14 @@
 #include <optional>
 #include <vector>
 
-#include "platform/physics/physics_world.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "scripts/components/rectangle.h"
 #include "scripts/components/scene_layout.h"
 #include "scripts/controls/button.h"
 #include "scripts/controls/camerainput.h"
-#include "scripts/engine/collisionfilters.h"
 #include "scripts/engine/entity_handle.h"
-#include "scripts/map/map.h"
+#include "scripts/levels/level_map.h"
 #include "scripts/map/map_data.h"
 
 namespace levels::testering {
@@ -49,11 +47,8 @@ private:
     void showPaused(bool paused);
 
     std::shared_ptr<components::SceneLayout> layout_;
-    // The map's physics and filters outlive it; the World destroys its contents at exit.
-    std::unique_ptr<platform::PhysicsWorld> physics_;
-    std::unique_ptr<engine::CollisionFilters> collisionFilters_;
-    std::unique_ptr<map::MapParams> mapParams_;
-    std::unique_ptr<map::Map> map_;
+    // The World destroys the map's contents at exit.
+    SceneMap sceneMap_;
     std::unique_ptr<controls::CameraInput> cameraInput_;
     std::shared_ptr<components::Rectangle> drawingLayer_;
     controls::ButtonPtr pauseButton_, resumeButton_;
