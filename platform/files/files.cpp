@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +30,12 @@ std::string describe(Folder folder, std::string_view path) {
 const char* environment(const char* name) {
     const char* value = std::getenv(name);
     return value && *value ? value : nullptr;
+}
+
+// Pipes, devices and folders are not files of the game, whatever their name.
+bool isRegularFile(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::string utcStamp(std::int64_t epochSeconds) { return formatUtc(epochSeconds, "%Y%m%d-%H%M%S"); }
@@ -97,10 +104,16 @@ bool Files::isFolder(Folder folder, std::string_view path) const {
 Result<std::string> Files::read(Folder folder, std::string_view path, std::size_t maxBytes) const {
     auto resolved = resolveFile(folder, path);
     if (!resolved) return resolved.errorInfo();
-    const int fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so a pipe left in a file's place cannot stall the game; anything
+    // but a regular file (a pipe, a device, a folder) is refused as unreadable.
+    const int fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const ErrorKind kind = errno == ENOENT ? ErrorKind::notFound : ErrorKind::failed;
         return failure("Cannot read " + describe(folder, path) + ": " + systemReason(), kind);
+    }
+    if (!isRegularFile(fd)) {
+        ::close(fd);
+        return failure("Cannot read " + describe(folder, path) + ": not a regular file");
     }
     std::string content;
     char buffer[64 * 1024];
@@ -146,8 +159,12 @@ Result<void> Files::append(Folder folder, std::string_view path, std::string_vie
     std::error_code error;
     fs::create_directories(resolved->parent_path(), error);
     if (error) return failure("Cannot create the folders of " + describe(folder, path) + ": " + error.message());
-    const int fd = ::open(resolved->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = ::open(resolved->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return failure("Cannot append to " + describe(folder, path) + ": " + systemReason());
+    if (!isRegularFile(fd)) {
+        ::close(fd);
+        return failure("Cannot append to " + describe(folder, path) + ": not a regular file");
+    }
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;

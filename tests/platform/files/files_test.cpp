@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +114,27 @@ TEST_F(FilesTest, AppendAddsToTheEnd) {
     ASSERT_TRUE(files_.append(Folder::documents, "log/a.log", "one\n").ok());
     ASSERT_TRUE(files_.append(Folder::documents, "log/a.log", "two\n").ok());
     EXPECT_EQ(*files_.read(Folder::documents, "log/a.log"), "one\ntwo\n");
+}
+
+TEST_F(FilesTest, AnythingButARegularFileIsRefusedWithoutWaitingOnIt) {
+    // A pipe with no writer would stall a blocking open for ever; a folder is no file either.
+    const fs::path docs = temp_.path() / "docs";
+    fs::create_directories(docs / "a folder.json");
+    ASSERT_EQ(::mkfifo((docs / "pipe.json").c_str(), 0644), 0);
+    fs::create_symlink("pipe.json", docs / "link to a pipe.json");
+    for (const char* name : {"pipe.json", "link to a pipe.json", "a folder.json"}) {
+        SCOPED_TRACE(name);
+        auto read = files_.read(Folder::documents, name);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.errorKind(), ErrorKind::failed);
+        EXPECT_NE(read.error().find(name), std::string::npos) << read.error();
+        auto appended = files_.append(Folder::documents, name, "line\n");
+        ASSERT_FALSE(appended.ok());
+        EXPECT_NE(appended.error().find(name), std::string::npos) << appended.error();
+        EXPECT_FALSE(files_.copy(Folder::documents, name, Folder::documents, "copy.json").ok());
+    }
+    EXPECT_TRUE(fs::is_fifo(docs / "pipe.json"));
+    EXPECT_FALSE(fs::exists(docs / "copy.json"));
 }
 
 TEST_F(FilesTest, ListCreateAndRemove) {
