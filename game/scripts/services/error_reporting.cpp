@@ -1,5 +1,6 @@
 #include "scripts/services/error_reporting.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "scripts/services/analytics.h"
@@ -16,6 +17,23 @@ void putText(utils::Value& object, const char* key, const std::string& text) {
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// The frames of a stack trace on one line: "std::runtime_error, in timer listener".
+std::string framesOf(std::string_view stackTrace) {
+    if (startsWith(stackTrace, BARE_STACK_TRACE)) stackTrace.remove_prefix(BARE_STACK_TRACE.size());
+    std::string frames;
+    while (!stackTrace.empty()) {
+        const std::size_t end = std::min(stackTrace.find('\n'), stackTrace.size());
+        std::string_view frame = stackTrace.substr(0, end);
+        stackTrace.remove_prefix(std::min(end + 1, stackTrace.size()));
+        while (!frame.empty() && (frame.front() == '\t' || frame.front() == ' ')) frame.remove_prefix(1);
+        if (startsWith(frame, "[C++] ")) frame.remove_prefix(6);
+        if (frame.empty()) continue;
+        if (!frames.empty()) frames += ", ";
+        frames += frame;
+    }
+    return frames;
+}
 
 }  // namespace
 
@@ -58,16 +76,18 @@ std::optional<std::string> ErrorReportingService::endpoint(std::string_view serv
 bool ErrorReportingService::errorHandler(const Globals::UnhandledErrorEvent& event) {
     if (c_.system.platformName == "Win") return false;
     if (event.stackTrace == BARE_STACK_TRACE) return true;
+    // What went wrong is in the log whatever happens to the report: often the message names the
+    // file at fault, which the player's alert does not.
+    const std::string frames = framesOf(event.stackTrace);
+    utils::log.error("Unhandled error: " + event.message + (frames.empty() ? "" : " (" + frames + ")"));
     if (alert_) {
         utils::log.error("A further unhandled error while the error alert shows; not reported again.");
-        utils::log.print(utils::Value{{"name", event.name}, {"message", event.message}, {"stackTrace", event.stackTrace}},
-                         "Error Event");
         return true;
     }
 
     bool reported = false;
     if (isRecentRepeat(event)) {
-        utils::log.error("The same unhandled error again, shortly after the last; not reported again: " + event.message);
+        utils::log.error("The same unhandled error again, shortly after the last; not reported again.");
     } else {
         const utils::Value report = buildReport(c_.system, event);
         reported = post(report);

@@ -42,13 +42,13 @@ platform::SystemInfo phone() {
 }
 
 struct ErrorFixture : ::testing::Test {
-    explicit ErrorFixture(bool plainHttp = true)
+    explicit ErrorFixture(bool plainHttp = true, bool withServer = true)
         : h(),
           input(h.runtime()),
           alerts(h.runtime(), input.input().events()),
           scenes(h.runtime().stage().scenes(), h.runtime().transitions(), 480, 320),
           http(client, h.runtime().timers(), folders.files(), [] { return std::int64_t{1}; }),
-          service({http, alerts, scenes, system, reportServer.url(""), plainHttp, &h.clock()}) {
+          service({http, alerts, scenes, system, withServer ? reportServer.url("") : "", plainHttp, &h.clock()}) {
         utils::Platform::init({"Android", "google", "Nexus 7", "device"});
         Globals::dev() = false;  // a player's build, which sends the "error" event
         http.setConsole([](std::string_view) {});
@@ -83,6 +83,13 @@ struct ErrorFixture : ::testing::Test {
 
     void failNextFrame(const std::string& message) {
         h.runtime().post([message] { throw std::runtime_error(message); });
+    }
+    // The log's lines at error level that tell of an unhandled error.
+    std::vector<std::string> unhandledErrorLines() const {
+        std::vector<std::string> found;
+        for (const std::string& line : folders.logLines())
+            if (line.starts_with("error:") && line.find("Unhandled error: ") != std::string::npos) found.push_back(line);
+        return found;
     }
     // Steps frames (and waits briefly on the socket) until the condition holds.
     bool stepUntil(const std::function<bool()>& done, int frames = 300) {
@@ -242,6 +249,40 @@ TEST_F(PlainServerFixture, APlainHttpServerGetsNoReportButThePlayerStillSeesTheA
     stepUntil([] { return false; }, 20);
     EXPECT_EQ(reportServer.requestCount(), 0u);
     EXPECT_EQ(events().size(), 1u);
+}
+
+struct NoServerFixture : ErrorFixture {
+    NoServerFixture() : ErrorFixture(true, false) {}
+};
+
+// The message often names the file at fault (a map, a level's data), and the alert does not: the
+// log must have it whether a report goes out or not, and for every round of a repeated error.
+void expectEveryErrorLogged(ErrorFixture& f, bool reportExpected) {
+    const std::string message = "The map [r/worlds/x/levels/x-1/x-1.json] has no layer named [ground].";
+    f.failNextFrame(message);
+    ASSERT_TRUE(f.stepUntil([&] { return static_cast<bool>(f.alerts.shown()); }));
+    f.failNextFrame("while the alert shows");
+    f.h.step(2);
+    f.h.pressKey("Return");
+    ASSERT_TRUE(f.stepUntil([&] { return !f.service.isAlertShowing(); }));
+    f.failNextFrame(message);  // the same again: not reported, still logged
+    ASSERT_TRUE(f.stepUntil([&] { return static_cast<bool>(f.alerts.shown()); }));
+    f.stepUntil([] { return false; }, 10);
+
+    const std::string where = " (std::runtime_error, in posted event)";
+    EXPECT_EQ(f.unhandledErrorLines(), (std::vector<std::string>{
+                                           "error:\tUnhandled error: " + message + where,
+                                           "error:\tUnhandled error: while the alert shows" + where,
+                                           "error:\tUnhandled error: " + message + where}));
+    EXPECT_EQ(f.reportServer.requestCount(), reportExpected ? 1u : 0u);
+}
+
+TEST_F(ErrorFixture, EveryUnhandledErrorIsLoggedWithWhereItCameFromWhenReported) { expectEveryErrorLogged(*this, true); }
+TEST_F(NoServerFixture, EveryUnhandledErrorIsLoggedWithWhereItCameFromThoughNoServerIsSet) {
+    expectEveryErrorLogged(*this, false);
+}
+TEST_F(PlainServerFixture, EveryUnhandledErrorIsLoggedWithWhereItCameFromThoughTheServerIsRefused) {
+    expectEveryErrorLogged(*this, false);
 }
 
 }  // namespace
