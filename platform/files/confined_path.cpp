@@ -60,8 +60,7 @@ Result<fs::path> followLinks(const fs::path& base, const fs::path& relative) {
 
 }  // namespace
 
-Result<fs::path> resolveInside(const fs::path& root, std::string_view relative, PathTarget target,
-                               std::string_view folderLabel) {
+Result<fs::path> normalInside(std::string_view relative, PathTarget target, std::string_view folderLabel) {
     if (relative.empty()) return refused(relative, folderLabel, "the path is empty");
     if (relative.find('\0') != std::string_view::npos) return refused(relative, folderLabel, "the path holds a NUL byte");
 
@@ -74,7 +73,15 @@ Result<fs::path> resolveInside(const fs::path& root, std::string_view relative, 
     if (isFolderItself && target == PathTarget::file)
         return refused(relative, folderLabel, "the path names the folder, not a file");
     if (!isFolderItself && *normal.begin() == "..") return refused(relative, folderLabel, "it climbs out of the folder");
+    return isFolderItself ? fs::path() : normal;
+}
 
+Result<fs::path> resolveInside(const fs::path& root, std::string_view relative, PathTarget target,
+                               std::string_view folderLabel) {
+    auto inside = normalInside(relative, target, folderLabel);
+    if (!inside) return inside;
+    const fs::path& normal = *inside;
+    const bool isFolderItself = normal.empty();
     const fs::path full = isFolderItself ? root : root / normal;
 
     // Links are followed, dangling ones included (a write would go where they point); wherever
@@ -82,7 +89,7 @@ Result<fs::path> resolveInside(const fs::path& root, std::string_view relative, 
     std::error_code error;
     const fs::path realRoot = withoutTrailingSeparator(fs::weakly_canonical(root, error));
     if (error) return failure("Cannot resolve the " + std::string(folderLabel) + ": " + error.message());
-    auto real = followLinks(realRoot, isFolderItself ? fs::path() : normal);
+    auto real = followLinks(realRoot, normal);
     if (!real) return failure("Cannot resolve path [" + std::string(relative) + "]: " + real.error());
     if (!startsWith(*real, realRoot)) return refused(relative, folderLabel, "a symbolic link leads outside the folder");
     if (*real == realRoot && target == PathTarget::file)

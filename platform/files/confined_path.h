@@ -15,6 +15,10 @@ enum class PathTarget {
     folder,  // "." names the folder itself
 };
 
+// The path made normal ("a/./b" is "a/b"; empty for the folder itself) when its text alone keeps
+// it inside the folder, links aside: what a caller's own path must pass before the disk is asked.
+Result<std::filesystem::path> normalInside(std::string_view relative, PathTarget target, std::string_view folderLabel);
+
 // `folderLabel` names the folder in error messages ("documents folder").
 Result<std::filesystem::path> resolveInside(const std::filesystem::path& root, std::string_view relative,
                                             PathTarget target, std::string_view folderLabel);

@@ -9,7 +9,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/files/atomic_file_writer.h"
+#include "platform/files/confined_path.h"
 #include "platform/json/json_file.h"
+#include "scripts/utils/documents_saves.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/running_game.h"
@@ -58,6 +61,9 @@ struct Entry {
     // so the defaults take their place; the original is copied aside first, once.
     std::vector<std::pair<std::string, platform::Json>> damaged;
     bool originalKept = false;
+    // Written while saves are off: the value lives in memory only, and the file (which did not
+    // change) is not read again for the rest of the run.
+    bool unsaved = false;
 };
 
 struct State {
@@ -69,6 +75,8 @@ struct State {
     std::map<std::string, Entry, std::less<>> entries;
     // A document that could not even be moved aside is read again on every query; report it once.
     std::set<std::string, std::less<>> reported;
+    // Why nothing is written any more, once a document or the folder could not be written.
+    std::optional<std::string> savesOff;
 };
 
 State& state() { return runningGame().state<State>(); }
@@ -112,6 +120,7 @@ bool racy(const Entry& entry) {
 
 // Brings the entry in line with the file.
 void refresh(Entry& entry, const std::filesystem::path& file, std::string_view path, const platform::Json& fallback) {
+    if (entry.unsaved) return;
     const std::optional<Stamp> stamp = stampOf(file);
     if (entry.known && stamp == entry.stamp && sameKind(entry.value, fallback) && (!stamp || !racy(entry))) return;
     if (!stamp) return setAbsent(entry, fallback);
@@ -170,14 +179,50 @@ platform::Json withoutDamaged(platform::Json document, const Entry& entry) {
     return document;
 }
 
-Entry* entryFor(std::string_view path, std::filesystem::path& file) {
+// The entry of a document, null when the folder refuses its path (`why` then says why); the file
+// is where it is on disk.
+Entry* entryFor(std::string_view path, std::filesystem::path& file, std::string* why = nullptr) {
     auto resolved = FileUtil::files().resolve(DOCUMENTS, path);
     if (!resolved) {
         if (firstReport(path)) log.error("Document [" + std::string(path) + "] refused: " + resolved.error());
+        if (why) *why = resolved.error();
         return nullptr;
     }
     file = *resolved;
     return &entries()[file.string()];
+}
+
+// Refused paths have entries of their own, apart from the files', which hold a default or, once
+// saves are off, what the run wrote.
+Entry& refusedEntry(std::string_view path) {
+    return entries()[FileUtil::files().root(DOCUMENTS).string() + "\x01refused\x01" + std::string(path)];
+}
+
+void keepUnsaved(Entry& entry, platform::Json value, std::string text) {
+    auto damaged = std::move(entry.damaged);
+    const bool originalKept = entry.originalKept;
+    entry = Entry{};
+    entry.known = true;
+    entry.unsaved = true;
+    entry.text = std::move(text);
+    entry.value = std::move(value);
+    entry.damaged = std::move(damaged);
+    entry.originalKept = originalKept;
+}
+
+// Why the disk will not take the document at all: its path is refused (a link out of the folder
+// or in a loop), its folders cannot be made (a file in the way) or no file can be made beside it
+// (no permission, a read-only disk). Nothing when it would: a write that failed then went wrong
+// this once (a full disk) and may work later.
+std::optional<std::string> whyNeverWritable(std::string_view path) {
+    const platform::Files& files = FileUtil::files();
+    auto resolved = files.resolve(DOCUMENTS, path);
+    if (!resolved) return resolved.error();
+    const std::string folder = std::filesystem::path(std::string(path)).lexically_normal().parent_path().generic_string();
+    if (auto made = files.createFolders(DOCUMENTS, folder.empty() ? "." : folder); !made) return made.error();
+    // A writer that is not committed leaves nothing behind.
+    if (auto probe = platform::AtomicFileWriter::open(*resolved); !probe) return probe.error();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -186,9 +231,8 @@ const platform::Json& fromJson(std::string_view path, const platform::Json& fall
     std::filesystem::path file;
     Entry* entry = entryFor(path, file);
     if (!entry) {
-        // Refused paths share one entry that only ever holds a default.
-        Entry& refused = entries()[""];
-        setAbsent(refused, fallback);
+        Entry& refused = refusedEntry(path);
+        if (!refused.unsaved) setAbsent(refused, fallback);
         return refused.value;
     }
     refresh(*entry, file, path, fallback);
@@ -197,26 +241,37 @@ const platform::Json& fromJson(std::string_view path, const platform::Json& fall
 
 void toJson(const platform::Json& value, std::string_view path) {
     std::filesystem::path file;
-    Entry* entry = entryFor(path, file);
-    if (entry) refresh(*entry, file, path, value.is_array() ? platform::Json::array() : platform::Json::object());
-    const platform::Json cleaned = entry && !entry->damaged.empty() ? withoutDamaged(value, *entry) : value;
+    std::string refusal;
+    Entry* entry = entryFor(path, file, &refusal);
+    if (!entry) {
+        // A path of the game's own that leaves the folder by its text alone is a mistake in the code.
+        if (!platform::normalInside(path, platform::PathTarget::file, platform::folderLabel(DOCUMENTS)))
+            throw std::runtime_error("Could not open [" + std::string(path) + "] for writing.");
+        turnSavesOff("[" + std::string(path) + "] cannot be written (" + refusal + ")");
+        keepUnsaved(refusedEntry(path), value, platform::encodeJson(value, platform::JsonStyle::pretty));
+        return;
+    }
+    refresh(*entry, file, path, value.is_array() ? platform::Json::array() : platform::Json::object());
+    const platform::Json cleaned = !entry->damaged.empty() ? withoutDamaged(value, *entry) : value;
     const std::string text = platform::encodeJson(cleaned, platform::JsonStyle::pretty);
-    if (entry) {
-        if (entry->known && entry->stamp && entry->text == text) return;
-        if (!entry->damaged.empty() && !entry->originalKept && entry->stamp) {
-            auto kept = FileUtil::files().keepCopyAside(DOCUMENTS, path, epochSource()());
-            if (kept) log.warn("Document [" + std::string(path) + "] held damaged values; kept it as [" + *kept + "].");
-            else log.error("Document [" + std::string(path) + "] held damaged values and could not be kept aside (" +
-                           kept.error() + ").");
-        }
+    if (entry->known && (entry->stamp || entry->unsaved) && entry->text == text) return;
+    if (!savesOn()) return keepUnsaved(*entry, cleaned, text);
+    if (!entry->damaged.empty() && !entry->originalKept && entry->stamp) {
+        auto kept = FileUtil::files().keepCopyAside(DOCUMENTS, path, epochSource()());
+        if (kept) log.warn("Document [" + std::string(path) + "] held damaged values; kept it as [" + *kept + "].");
+        else log.error("Document [" + std::string(path) + "] held damaged values and could not be kept aside (" +
+                       kept.error() + ").");
     }
     // The platform makes the missing folders of the path, outermost first, before it writes.
     if (auto written = FileUtil::files().write(DOCUMENTS, path, text); !written) {
+        if (const auto never = whyNeverWritable(path)) {
+            turnSavesOff("[" + std::string(path) + "] cannot be written (" + *never + ")");
+            return keepUnsaved(*entry, cleaned, text);
+        }
         log.error("Document [" + std::string(path) + "]: " + written.error());
-        if (entry) entry->known = false;
+        entry->known = false;
         throw std::runtime_error("Could not open [" + std::string(path) + "] for writing.");
     }
-    if (!entry) return;
     // Copies of the document kept elsewhere (a progress list) may bring the damaged values back.
     auto damaged = std::move(entry->damaged);
     *entry = Entry{};
@@ -243,6 +298,22 @@ void reportDamaged(std::string_view path, std::string_view what, const platform:
 
 void keepAside(std::string_view path, std::string_view why) { unreadable(path, std::string(why)); }
 
+bool savesOn() { return !state().savesOff; }
+
+void turnSavesOff(std::string_view why) {
+    if (state().savesOff) return;
+    state().savesOff = std::string(why);
+    log.warn("Saves are off: " + std::string(why) + ". The game carries on without saving.");
+}
+
+void checkSaves() {
+    if (const auto never = whyNeverWritable(".writable"))
+        turnSavesOff("the documents folder [" + FileUtil::files().root(DOCUMENTS).string() + "] cannot be written (" +
+                     *never + ")");
+}
+
 void setEpochSeconds(std::function<std::int64_t()> source) { epochSource() = std::move(source); }
+
+std::int64_t epochSeconds() { return epochSource()(); }
 
 }  // namespace utils::Documents
