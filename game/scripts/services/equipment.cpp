@@ -66,11 +66,32 @@ std::optional<std::string> textAt(const Json& document, const std::string& key) 
     return found->get<std::string>();
 }
 
+// A flag of a record: true only for a stored true; a value that is no flag is damage.
 bool flagOf(const Json& document, std::string_view name, std::string_view flag) {
     const auto record = document.find(name);
     if (record == document.end() || !record->is_object()) return false;
     const auto value = record->find(flag);
-    return value != record->end() && value->is_boolean() && value->get<bool>();
+    if (value == record->end()) return false;
+    if (!value->is_boolean()) {
+        utils::Documents::reportDamaged(EQUIPMENT_DOCUMENT, flag, *value);
+        return false;
+    }
+    return value->get<bool>();
+}
+
+// A record's member that is no record (a name mapped to text or a number) is damage: reported,
+// it is then made again as a record, the original having been copied aside.
+bool isRecord(const Json& document, const std::string& name) {
+    const auto found = document.find(name);
+    if (found == document.end()) return false;
+    if (!found->is_object()) utils::Documents::reportDamaged(EQUIPMENT_DOCUMENT, name, *found);
+    return found->is_object();
+}
+
+std::optional<std::string_view> slotDefault(std::string_view slotName) {
+    for (const auto& [slot, name] : SLOT_DEFAULTS)
+        if (slot == slotName) return name;
+    return std::nullopt;
 }
 
 Json newDocument() {
@@ -78,6 +99,33 @@ Json newDocument() {
     document["initialized"] = true;
     for (const auto& [slot, name] : SLOT_DEFAULTS) document[equippedKey(slot)] = name;
     return document;
+}
+
+// A slot holding what it cannot hold (a number, an entry of another slot or of no catalogue), or
+// an active ammunition slot that is none, is damage: reported, and put right with the slot's
+// first-start entry (or nothing). The document is then written (only if that changes its text):
+// whatever damage the load found is copied aside with the original and left out.
+void repairEquipped() {
+    Json document = utils::Documents::fromJson(EQUIPMENT_DOCUMENT);
+    const auto repair = [&](const std::string& key, std::optional<std::string_view> replacement) {
+        utils::Documents::reportDamaged(EQUIPMENT_DOCUMENT, key, Json(document[key]));
+        if (replacement) document[key] = *replacement;
+        else document.erase(key);
+    };
+    for (const auto& member : Enums::SlotName::MEMBERS) {
+        const std::string_view slotName = member.value;
+        const std::string key = equippedKey(slotName);
+        const auto found = document.find(key);
+        if (found == document.end()) continue;
+        const std::vector<std::string_view>& entries = orderedEquipment(slotName);
+        const bool fits = found->is_string() &&
+                          std::find(entries.begin(), entries.end(), found->get<std::string>()) != entries.end();
+        if (!fits) repair(key, slotDefault(slotName));
+    }
+    const auto active = document.find(std::string(ACTIVE_AMMO_SLOT));
+    if (active != document.end() && !(active->is_string() && among(AMMO_SLOTS, active->get<std::string>())))
+        repair(std::string(ACTIVE_AMMO_SLOT), std::nullopt);
+    utils::Documents::toJson(document, EQUIPMENT_DOCUMENT);
 }
 
 // The hero's own layers.
@@ -139,6 +187,7 @@ EquipmentService::EquipmentService(EquipmentServiceHooks hooks) : hooks_(std::mo
     loadEquipment(namesOf(Enums::ItemName::MEMBERS));
     loadEquipment(namesOf(Enums::AbilityName::MEMBERS));
     loadSlots();
+    repairEquipped();
 }
 
 const Json& EquipmentService::readDocument() const {
@@ -174,7 +223,9 @@ void EquipmentService::loadEquipment(const std::vector<std::string_view>& names)
         const std::string name(nameView);
         EquipmentPtr record = equipment::equipmentTypeLookup().at(name)();
         const engine::UnlockInfo& info = record->getUnlockInfo();
-        const bool known = document.contains(name) && document[name].is_object();
+        // A damaged record is made again, but the quantity the inventory holds of it is kept.
+        const bool present = document.contains(name);
+        const bool known = isRecord(document, name);
         if (!known || !flagOf(document, name, "available")) {
             if (ruleMet(info)) {
                 // Found available at load (first start, or an unlock that happened while no level listened).
@@ -184,14 +235,14 @@ void EquipmentService::loadEquipment(const std::vector<std::string_view>& names)
                 if (info.initiallyUnlocked || info.purchasedOnUnlock) entry["purchased"] = true;
                 if (!info.initiallyUnlocked) entry["isNew"] = true;
                 if (record->qty) {
-                    const int held = known ? InventoryService::quantity(quantityKey(name)) : 0;
+                    const int held = present ? InventoryService::quantity(quantityKey(name)) : 0;
                     InventoryService::save(quantityKey(name), std::max(held, info.initialQty.value_or(0)));
                 }
                 if (info.autoEquipSlot) document[equippedKey(*info.autoEquipSlot)] = name;
                 changed = true;
             } else if (!known) {
                 document[name] = Json{{"available", false}};
-                if (record->qty) InventoryService::save(quantityKey(name), 0);
+                if (record->qty && !present) InventoryService::save(quantityKey(name), 0);
                 changed = true;
             }
         }
@@ -211,7 +262,7 @@ void EquipmentService::loadSlots() {
         const std::string name(member.value);
         engine::SlotPtr slot = equipment::slotTypeLookup().at(name)();
         const engine::UnlockInfo& info = slot->getUnlockInfo();
-        const bool known = document.contains(name) && document[name].is_object();
+        const bool known = isRecord(document, name);
         if (!known || !flagOf(document, name, "available")) {
             if (ruleMet(info)) {
                 Json& entry = document[name];
@@ -246,7 +297,8 @@ EquipmentPtr EquipmentService::getEquipedItem(std::string_view slotName) const {
     if (!name) return nullptr;
     EquipmentPtr record = getEquipment(*name);
     if (!record) {
-        utils::log.warn("Slot [" + std::string(slotName) + "] holds [" + *name + "], which is not in the catalogue.");
+        utils::log.warn("Document [" + std::string(EQUIPMENT_DOCUMENT) + "]: slot [" + std::string(slotName) + "] holds [" +
+                        *name + "], which is not in the catalogue.");
         return nullptr;
     }
     record->slot = getSlot(slotName);

@@ -11,8 +11,14 @@ namespace services::InventoryService {
 
 namespace {
 
+// The game only ever stores numbers here: a null (which no save writes) is damage, not absence.
 const platform::Json* stored(std::string_view key) {
-    return utils::Documents::member(&utils::Documents::fromJson(DOCUMENT), key);
+    const platform::Json* found = utils::Documents::member(&utils::Documents::fromJson(DOCUMENT), key);
+    if (found && found->is_null()) {
+        utils::Documents::reportDamaged(DOCUMENT, key, *found);
+        return nullptr;
+    }
+    return found;
 }
 
 }  // namespace

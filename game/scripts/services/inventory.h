@@ -2,7 +2,7 @@
 // The player's countable goods in "inventory.json": the gem balance and the quantity of each
 // consumable item ("equipment." + item name). Every call reads the document (from memory while
 // the file is unchanged) and every save writes it whole. An absent key counts as 0; a value that
-// is not a number of at most 2^53 either way is damage and counts as 0 too.
+// is not a number of at most 2^53 either way (null included) is damage and counts as 0 too.
 #include <string>
 #include <string_view>
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "game/game_folders.h"
+#include "scripts/services/equipment.h"
 #include "scripts/services/inventory.h"
 #include "scripts/services/level_mgmt.h"
 #include "scripts/services/settings.h"
@@ -52,6 +53,12 @@ TEST(DamagedValues, ReadAsTheirDefaultTheRestKeptAndTheOriginalCopiedAsideBefore
          },
          [] { Settings::save(Settings::Setting::GRAPHICS, 1); }},
         {"a gem balance of 1e300", "inventory.json", R"({"gem": 1e300, "equipment.ham_grenade": 3})",
+         [] {
+             EXPECT_EQ(Inventory::get("gem"), 0);
+             EXPECT_EQ(Inventory::quantity("equipment.ham_grenade"), 3);
+         },
+         [] { Inventory::save("equipment.oink", 1); }},
+        {"a gem balance of null, which no save writes", "inventory.json", R"({"gem": null, "equipment.ham_grenade": 3})",
          [] {
              EXPECT_EQ(Inventory::get("gem"), 0);
              EXPECT_EQ(Inventory::quantity("equipment.ham_grenade"), 3);
@@ -128,6 +135,87 @@ TEST(DamagedValues, ReadAsTheirDefaultTheRestKeptAndTheOriginalCopiedAsideBefore
         EXPECT_TRUE(Json::accept(gametest::contentOf(folders.documents() / c.document)));
         c.write();  // a second write has nothing damaged left to keep
         EXPECT_EQ(folders.documentNames(), (std::vector<std::string>{backup, c.document}));
+    }
+}
+
+struct EquipmentCase {
+    const char* name;
+    const char* member;   // the damaged member, and what it holds
+    const char* damaged;
+    const char* reported;  // what the warning names; the member when not given
+    std::function<void(const services::EquipmentService&, const Json& written)> check;
+};
+
+// The equipment is put right as it loads (its load writes the document), so the original is
+// copied aside then, and a second load finds nothing left to report.
+TEST(DamagedValues, EquipmentHoldingWhatItCannotIsReportedPutRightAndItsOriginalKept) {
+    const auto equipped = [](const services::EquipmentService& service, const char* slot) {
+        const engine::EquipmentPtr item = service.getEquipedItem(slot);
+        return item ? item->getName() : std::string("(empty)");
+    };
+    const EquipmentCase cases[] = {
+        {"a slot holding a number", "equipped.face", "5", nullptr,
+         [&](const auto& service, const Json&) { EXPECT_EQ(equipped(service, "face"), "sunglasses"); }},
+        {"a slot holding an entry of another slot", "equipped.face", R"("top_hat")", nullptr,
+         [&](const auto& service, const Json&) { EXPECT_EQ(equipped(service, "face"), "sunglasses"); }},
+        {"a slot holding an entry of no catalogue", "equipped.head", R"("crown")", nullptr,
+         [&](const auto& service, const Json& written) {
+             EXPECT_EQ(equipped(service, "head"), "(empty)");
+             EXPECT_FALSE(written.contains("equipped.head"));
+         }},
+        {"an ammunition slot holding nothing the hero can fire", "equipped.ammo1", "null", nullptr,
+         [](const auto& service, const Json&) {
+             ASSERT_EQ(service.getEquippedAmmo().size(), 1u);
+             EXPECT_EQ(service.getEquippedAmmo()[0]->getName(), "oink");
+         }},
+        {"an entry that is no record", "top_hat", R"("junk")", nullptr,
+         [](const auto& service, const Json& written) {
+             EXPECT_FALSE(service.getEquipment("top_hat")->purchased == true);
+             EXPECT_TRUE(written["top_hat"].is_object());
+         }},
+        {"a flag that is neither true nor false", "top_hat", R"({"available": true, "purchased": "yes"})", "purchased",
+         [](const auto& service, const Json& written) {
+             EXPECT_TRUE(service.getEquipment("top_hat")->available == true);
+             EXPECT_FALSE(service.getEquipment("top_hat")->purchased == true);
+             EXPECT_FALSE(written["top_hat"].contains("purchased"));
+         }},
+        {"an active ammunition slot that is none", "activeAmmoSlot", "7", nullptr,
+         [](const auto& service, const Json& written) {
+             EXPECT_EQ(service.getEquippedAmmo().at(0)->getName(), "oink");
+             EXPECT_FALSE(written.contains("activeAmmoSlot"));
+         }},
+    };
+    for (const EquipmentCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        gametest::GameFolders folders;
+        const auto path = folders.documents() / "equipment.json";
+        (void)services::EquipmentService(services::EquipmentServiceHooks{});  // a first start
+        Json document = Json::parse(gametest::contentOf(path));
+        document[c.member] = Json::parse(c.damaged);
+        const std::string stored = platform::encodeJson(document, platform::JsonStyle::pretty);
+        gametest::writeText(path, stored);
+
+        const int before = warnings(folders);
+        services::EquipmentService service(services::EquipmentServiceHooks{});
+        const Json written = Json::parse(gametest::contentOf(path));
+        c.check(service, written);
+        std::vector<std::string> told;
+        for (std::size_t i = 0; i < folders.logLines().size(); ++i)
+            if (folders.logLines()[i].starts_with("warn:") &&
+                folders.logLines()[i].find(std::string("[") + (c.reported ? c.reported : c.member) + "]") != std::string::npos)
+                told.push_back(folders.logLines()[i]);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("[equipment.json]"), std::string::npos) << told[0];
+        EXPECT_EQ(gametest::contentOf(folders.documents() / "equipment.corrupt-20270115-080000.json"), stored);
+        EXPECT_EQ(folders.documentNames(),
+                  (std::vector<std::string>{"equipment.corrupt-20270115-080000.json", "equipment.json", "inventory.json"}));
+
+        const int reported = warnings(folders);
+        EXPECT_GT(reported, before);
+        services::EquipmentService again(services::EquipmentServiceHooks{});
+        c.check(again, Json::parse(gametest::contentOf(path)));
+        EXPECT_EQ(warnings(folders), reported) << "nothing damaged is left";
+        EXPECT_EQ(gametest::contentOf(path), platform::encodeJson(written, platform::JsonStyle::pretty));
     }
 }
 
