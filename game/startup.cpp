@@ -30,6 +30,7 @@
 #include "scripts/services/build_settings.h"
 #include "scripts/utils/documents.h"
 #include "scripts/utils/documents_journal.h"
+#include "scripts/utils/documents_saves.h"
 #include "scripts/utils/engine_info.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/graphics.h"
@@ -89,7 +90,12 @@ Game::~Game() {
     runtime_.setUnhandledErrorHandler({});
     // The screens go first, while the services their exits use (documents, sound) still run: a
     // level saves the gems its counter holds as it is left.
-    if (services_.scenes) services_.scenes->leaveAll();
+    // Nothing may escape a destructor: a save that fails here is logged, and the rest still ends.
+    try {
+        if (services_.scenes) services_.scenes->leaveAll();
+    } catch (const std::exception& error) {
+        utils::log.error(std::string("Leaving the screens as the game ends failed: ") + error.what());
+    }
     utils::runningGame().reset();
     utils::log.setLevel(logLevelBefore_);
 }
@@ -215,8 +221,10 @@ void Game::loadServices() {
     utils::EngineInfo::init(info.build);
     utils::FileUtil::setFiles(&services_.files);
     utils::Documents::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });
-    // Before any document is read: an interrupted write or purchase is cleaned up or finished;
-    // so are the downloads that an earlier run left half written.
+    // Before any document is read: a documents folder that takes no files turns saves off (the
+    // game plays on unsaved); an interrupted write or purchase is cleaned up or finished; so are
+    // the downloads that an earlier run left half written.
+    utils::Documents::checkSaves();
     utils::Documents::recover();
     services_.files.removeLeftoverTemporaries(platform::Folder::temporary);
     utils::UUID::setEpochSeconds([&runtime] { return runtime.epochSeconds(); });

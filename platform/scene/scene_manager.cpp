@@ -1,5 +1,8 @@
 #include "platform/scene/scene_manager.h"
 
+#include <SDL_log.h>
+
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -12,7 +15,16 @@ SceneManager::SceneManager(const GroupPtr& layer, Transitions& transitions, doub
     : layer_(layer), effects_(transitions, contentWidth, contentHeight),
       contentWidth_(contentWidth), contentHeight_(contentHeight) {}
 
-SceneManager::~SceneManager() { leaveAll(); }
+SceneManager::~SceneManager() {
+    // A scene's exit may save (and fail to); nothing may escape a destructor.
+    try {
+        leaveAll();
+    } catch (const std::exception& error) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Leaving the scenes failed: %s", error.what());
+    } catch (...) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Leaving the scenes failed");
+    }
+}
 
 void SceneManager::leaveAll() {
     effects_.finishNow();

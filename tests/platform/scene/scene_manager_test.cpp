@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,28 @@ TEST_F(SceneManagerTest, UnknownScenesAndOverlaysWithoutASceneAreRefused) {
     EXPECT_THROW(scenes.showOverlay("scripts.overlays.o"), std::logic_error);
     EXPECT_TRUE(scenes.isRegistered("scripts/overlays/o"));
     EXPECT_EQ(scenes.currentSceneName(), "");
+}
+
+// A scene's exit may save and fail to; the manager's end must still end every scene, never
+// letting the error out of its destructor (which would end the program).
+TEST(SceneManagerEnd, AnExitThatThrowsAsTheManagerEndsIsContained) {
+    struct FailingExit : Scene {
+        explicit FailingExit(int& ended) : ended(ended) {}
+        ~FailingExit() override { ++ended; }
+        void create(const SceneEvent&) override { view().make<Group>(); }
+        void exit(const SceneEvent&) override { throw std::runtime_error("Could not open [inventory.json] for writing."); }
+        int& ended;
+    };
+    int ended = 0;
+    Transitions transitions;
+    {
+        SceneManager scenes(std::make_shared<Group>(), transitions, 480, 320);
+        scenes.registerScene("scripts.scenes.level", [&ended] { return std::make_unique<FailingExit>(ended); });
+        scenes.registerScene("scripts.overlays.equip", [&ended] { return std::make_unique<FailingExit>(ended); });
+        scenes.gotoScene("scripts.scenes.level");
+        scenes.showOverlay("scripts.overlays.equip");
+    }
+    EXPECT_EQ(ended, 2);
 }
 
 }  // namespace
