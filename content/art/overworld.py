@@ -45,14 +45,6 @@ def star_marks(level):
     return [(x + dx, y + dy, 0) for dx, dy in STAR_ARC]
 
 
-def turned_arc(x, y, degrees):
-    """The default arc turned about the marker by `degrees` (clockwise), each star turned with it."""
-    a = math.radians(degrees)
-    c, s = math.cos(a), math.sin(a)
-    return [{"angle": round(degrees % 360), "x": round(x + dx * c - dy * s, 1), "y": round(y + dx * s + dy * c, 1)}
-            for dx, dy in STAR_ARC]
-
-
 # --- geometry -----------------------------------------------------------------------------------
 
 def curve(points, steps=16):
