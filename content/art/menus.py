@@ -143,7 +143,24 @@ def campaign():
     return _one("images/game_type/campaign.png", 800, 800, fn)
 
 
+def coming_soon():
+    """The card of a world still being made: its land under drifting cloud, a road sign with a
+    question mark, hazard tape across and a plank that says so."""
+    def fn(defs, size, _):
+        sky = defs.radial([(0, "#e9f6fb"), (1, "#a9c6d3")], cy=0.45, r=0.75)
+        clouds = "".join(svg.g("".join(svg.circle(cx + dx * k, cy + dy * k, r * k, fill="#ffffff", opacity=0.8)
+                                       for dx, dy, r in ((0, 0, 9), (9, -4, 11), (19, 0, 9), (10, 4, 9))))
+                         for cx, cy, k in ((8, 20, 1.0), (60, 12, 1.2), (30, 48, 0.9), (70, 58, 1.1), (6, 76, 0.8)))
+        post = (svg.rect(47, 40, 6, 46, rx=1.5, fill=P.WOOD, stroke=O, stroke_width=Wd.OW) +
+                svg.rect(30, 22, 40, 26, rx=4, fill=P.GOLD, stroke=O, stroke_width=Wd.OW * 1.2) +
+                svg.rect(33, 25, 34, 20, rx=2.5, fill="none", stroke=O, stroke_width=0.6) +
+                svg.text(50, 35.5, "?", 20, family="Roboto", weight="900", fill=O))
+        scene = svg.rect(0, 0, 100, 100, fill=sky) + clouds + post + Wd.hazard(defs, -5, 58, 110, 7)
+        return Wd.framed(defs, size, scene, P.STEEL_DARK, size * 0.05) + Wd.name_plank(defs, size, "Soon!")
+    return _one("images/worlds/coming_soon.png", 1000, 1000, fn)
+
+
 def pictures():
-    return ([campaign(), _one("images/world_chooser/locked.png", 1200, 374, lock_banner), locked_cell(),
+    return ([campaign(), coming_soon(), _one("images/world_chooser/locked.png", 1200, 374, lock_banner), locked_cell(),
              star_mark(True), star_mark(False), marker(False), marker(True)] +
             [arrow(d, look) for d in ("left", "right") for look in ("up", "down")])

@@ -106,8 +106,24 @@ PINES = ((1150, 900, 30), (1220, 960, 34), (1300, 890, 28), (1370, 950, 32), (12
 BUSHES = ((560, 380, 16), (780, 380, 14), (300, 420, 15), (1010, 540, 15), (130, 470, 16), (780, 820, 15), (440, 820, 14), (1100, 1100, 14))
 
 
+COWS = ((180, 330, 20), (250, 300, -30), (620, 330, 160), (1000, 420, 60), (800, 880, -70), (1040, 860, 200))
+
+
+def cow(x, y, angle, s=16):
+    """A cow grazing, seen from above: white with dark patches."""
+    o = OW
+    body = (svg.ellipse(0, 0, s, s * 0.6, fill="#ffffff", stroke=P.OUTLINE, stroke_width=o) +
+            svg.ellipse(-s * 0.3, -s * 0.15, s * 0.35, s * 0.25, fill="#3b3336") + svg.ellipse(s * 0.35, s * 0.2, s * 0.25, s * 0.2, fill="#3b3336") +
+            svg.ellipse(s * 1.05, 0, s * 0.38, s * 0.32, fill="#ffffff", stroke=P.OUTLINE, stroke_width=o) +
+            svg.ellipse(s * 1.3, 0, s * 0.16, s * 0.24, fill=P.PIG, stroke=P.OUTLINE, stroke_width=o * 0.6) +
+            svg.path(f"M{s * 0.95} {-s * 0.3} l{-s * 0.1} {-s * 0.25} M{s * 0.95} {s * 0.3} l{-s * 0.1} {s * 0.25}",
+                     stroke=P.OUTLINE, stroke_width=o * 1.2, stroke_linecap="round"))
+    return svg.g(S.shadow(svg.ellipse(0, 0, s, s * 0.6, fill="#000"), o) + body,
+                 transform=f"translate({svg.num(x)} {svg.num(y)}) rotate({svg.num(angle)})")
+
+
 def scenery():
-    """The unplayed south-east: woods, a jetty out to sea, bushes here and there."""
+    """Cows at grass, the unplayed south-east's woods, a jetty out to sea, bushes here and there."""
     o = OW
     jetty = lambda d: (svg.rect(1405, 1020, 115, 22, fill=P.WOOD_LIGHT, stroke=P.OUTLINE, stroke_width=o) +  # noqa: E731
                        "".join(svg.path(f"M{x} 1020 V1042", stroke=P.WOOD_DARK, stroke_width=2) for x in range(1420, 1515, 16)) +
@@ -115,7 +131,8 @@ def scenery():
                        svg.ellipse(1555, 1000, 18, 6, fill=P.WOOD_LIGHT))
     return ([W.Landmark(None, [W.Disc(x, y, r)], lambda d, x=x, y=y, r=r: S.pine(d, x, y, r, o)) for x, y, r in PINES] +
             [W.Landmark(None, [W.Disc(x, y, r)], lambda d, x=x, y=y, r=r: S.bush(d, x, y, r, o)) for x, y, r in BUSHES] +
-            [W.Landmark(None, [W.Box(1405, 990, 1585, 1042)], jetty)])
+            [W.Landmark(None, [W.Box(1405, 990, 1585, 1042)], jetty)] +
+            [W.Landmark(None, [W.Disc(x, y, 24)], lambda d, x=x, y=y, a=a: cow(x, y, a)) for x, y, a in COWS])
 
 
 def paint(defs, stops, line):
