@@ -87,7 +87,7 @@ def star_mark(filled):
 
 
 def marker(selected):
-    """A level's place on the map: a round wooden token with a pink hoof print; the selected one
+    """A level's place on the map: a round wooden token with a red pennant; the selected one
     glows gold with Hogsworth's snout in the middle."""
     def fn(defs, w, h):
         c = w / 2
@@ -104,8 +104,8 @@ def marker(selected):
         return (S.shadow(svg.circle(c, c, c - 10, fill="#000"), 4, 0.3) +
                 svg.circle(c, c, c - 10, fill=ring, stroke=O, stroke_width=6) +
                 svg.circle(c, c, c - 22, fill=P.CREAM, stroke=O, stroke_width=4) +
-                svg.ellipse(c - 8, c + 2, 7, 12, fill=P.PIG_DEEP, stroke=O, stroke_width=3, transform=f"rotate(-12 {c - 8} {c + 2})") +
-                svg.ellipse(c + 8, c + 2, 7, 12, fill=P.PIG_DEEP, stroke=O, stroke_width=3, transform=f"rotate(12 {c + 8} {c + 2})") +
+                svg.path(f"M{c - 8} {c + 14} V{c - 16}", stroke=O, stroke_width=6, stroke_linecap="round") +
+                svg.path(f"M{c - 6} {c - 17} L{c + 16} {c - 9} L{c - 6} {c - 1} Z", fill=P.BERRY, stroke=O, stroke_width=4, stroke_linejoin="round") +
                 svg.ellipse(c - 10, c - 28, 12, 5, fill="#ffffff", opacity=0.4))
     return _one(f"images/level_chooser/level{'_selected' if selected else ''}.png", 112, 112, fn)
 
