@@ -104,6 +104,9 @@ class Box:
     def covers(self, p, pad=0.0):
         return self.x0 - pad <= p[0] <= self.x1 + pad and self.y0 - pad <= p[1] <= self.y1 + pad
 
+    def points(self):
+        return [(self.x0 + (self.x1 - self.x0) * i / 2, self.y0 + (self.y1 - self.y0) * j / 2) for i in range(3) for j in range(3)]
+
     def distance(self, p):
         dx = max(self.x0 - p[0], 0, p[0] - self.x1)
         dy = max(self.y0 - p[1], 0, p[1] - self.y1)
@@ -118,6 +121,9 @@ class Disc:
 
     def covers(self, p, pad=0.0):
         return math.hypot(p[0] - self.x, p[1] - self.y) <= self.r + pad
+
+    def points(self):
+        return [(self.x, self.y)] + [(self.x + self.r * math.cos(k * math.pi / 4), self.y + self.r * math.sin(k * math.pi / 4)) for k in range(8)]
 
     def distance(self, p):
         return max(0.0, math.hypot(p[0] - self.x, p[1] - self.y) - self.r)
@@ -161,10 +167,12 @@ def square_points(x, y, size, n=3):
 @dataclass
 class Landmark:
     """What a level is about, painted beside its stop; `level` is its index in the pack (from 1),
-    None for scenery. `footprint` is where it stands: no marker or star mark may lie on it."""
+    None for scenery. `footprint` is where it stands: no marker, star mark or route may lie on it,
+    and it keeps out of the water unless it is `afloat` (a crate on a river, ducks on a pond)."""
     level: Optional[int]
     footprint: List
     paint: Callable  # (defs) -> svg text
+    afloat: bool = False
 
 
 @dataclass

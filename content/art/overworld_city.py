@@ -186,10 +186,10 @@ def landmarks():
             S.car(d, 1165, 480, 20, o, "#e8493f") + S.car(d, 1365, 480, 20, o, "#4aa3ff", 180) +
             S.car(d, 1080, 295, 20, o, P.GOLD, 90) + S.car(d, 1080, 395, 20, o, "#6fcf5a", 90))),
         # 11 Slow Traffic: a jam behind a row of cones.
-        L(11, [B(1136, 774, 1190, 826), B(1330, 778, 1392, 822), B(1208, 786, 1220, 816)] +
-          [W.Disc(1240, y, 8) for y in (780, 800, 820)], lambda d: (
+        L(11, [B(1136, 774, 1190, 826), B(1330, 778, 1392, 822)] +
+          [W.Disc(1212, y, 8) for y in (780, 800, 820)], lambda d: (
             S.car(d, 1163, 800, 20, o, "#f3cf5c") + S.car(d, 1360, 800, 20, o, "#c9a0d8", 180) +
-            "".join(cone(1240, y) for y in (780, 800, 820)))),
+            "".join(cone(1212, y) for y in (780, 800, 820)))),
         # 12 Downtown: the towers.
         L(12, [B(800, 1120, 1040, 1200), B(1120, 840, 1200, 1040)], lambda d: (
             S.building(d, 800, 1122, 110, 78, o, "#6e7a86") + S.building(d, 920, 1122, 120, 78, o, "#8fb4d8") +

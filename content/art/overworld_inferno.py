@@ -194,7 +194,7 @@ def landmarks():
             "".join(plate(x, 1130, 13) for x in (590, 640, 690)) + wall(560, 990, 720, 990, (0.5,)))),
         # 4 Lava River: crates riding the current.
         L(4, [W.Box(x - 12, y - 12, x + 12, y + 12) for x, y in ((1010, 900), (985, 1120))], lambda d: (
-            S.crate(d, 998, 888, 24, o) + S.crate(d, 973, 1108, 24, o))),
+            S.crate(d, 998, 888, 24, o) + S.crate(d, 973, 1108, 24, o)), afloat=True),
         # 5 Lost Piglets: the Razorback's meadow, piglets wandering.
         L(5, [W.Disc(1390, 1100, 50)] + [W.Disc(x, y, 16) for x, y, _ in PIGLETS], lambda d: (
             razorback(1380, 1100, 40, 200) + "".join(piglet(x, y, 14, a) for x, y, a in PIGLETS))),

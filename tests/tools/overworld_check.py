@@ -1,7 +1,7 @@
 """Holds an overworld map to what the level chooser lays over it: every level's marker and star
 marks on the map, markers apart, stops on land and out of the water, the route on land and
 crossing water only where the map bridges it, each level's landmark near its stop, and no
-landmark under a marker, a star mark or the route.
+landmark under a marker, a star mark or the route, nor in the water unless it floats.
 
   problems(world_map, levels) -> list of messages, empty when the map is sound
 """
@@ -85,6 +85,8 @@ def problems(world_map, levels):
                     out.append(f"{what} at {shape} lies under a star mark of {name}")
             if any(shape.covers(q, m.route_width / 2 - 4) for q in line):
                 out.append(f"{what} at {shape} lies on the route")
+            if not mark.afloat and hasattr(shape, "points") and any(w.covers(q) for w in m.water for q in shape.points()):
+                out.append(f"{what} at {shape} stands in the water")
     for i, (p, name) in enumerate(zip(stops, names), 1):
         own = [s for mark in m.landmarks if mark.level == i for s in mark.footprint]
         if not own:

@@ -79,6 +79,9 @@ class Checker(unittest.TestCase):
             ("road through the pond on a bridge", lambda m, lv: (moved(lv, 0, 80, 200), moved(lv, 1, 320, 200), m.bridged.append(m.water[0])), []),
             ("house on the road", lambda m, lv: m.landmarks.append(W.Landmark(None, [W.Box(190, 100, 210, 120)], None)),
              ["scenery at Box(x0=190, y0=100, x1=210, y1=120) lies on the route"]),
+            ("shed in the pond", lambda m, lv: m.landmarks.append(W.Landmark(None, [W.Box(190, 190, 210, 210)], None)),
+             ["scenery at Box(x0=190, y0=190, x1=210, y1=210) stands in the water"]),
+            ("boat on the pond", lambda m, lv: m.landmarks.append(W.Landmark(None, [W.Box(190, 190, 210, 210)], None, afloat=True)), []),
             ("level without a landmark", lambda m, lv: m.landmarks.pop(), ["level 2 (Two): has no landmark"]),
             ("level without a position", lambda m, lv: lv[1].pop("overworldPosition"), ["level 2 (Two): no overworldPosition"]),
         ]
