@@ -6,7 +6,6 @@ Sizes are full size, four times the size on screen: the campaign square 0.9 of u
 as the survival one, the banner 0.9 of a card of up to 240 units (its height 0.3117 of its
 width, as the screens lay it), arrows 25 x 50, markers 28, star marks 14, the locked cell 90.
 """
-import math
 
 from hogs_art import sheet, svg
 from hogs_art.picture import Picture

@@ -178,26 +178,24 @@ class Landmark:
 @dataclass
 class Overworld:
     """One world's map. `land` says where a stop may stand; `water` lists what no stop may stand
-    in and the route crosses only where it is `bridged`; `route` gives the route's through-points from the
-    stops (the stops themselves, in pack order, and any bends between them)."""
+    in and the route crosses only where it is `bridged`. The route runs through the stops in pack
+    order: a curve, or straight runs from stop to stop (the City's streets)."""
     world: str
     width: int
     height: int
     land: Callable
     water: List
     landmarks: List[Landmark]
-    route: Callable       # (stops) -> through-points
     paint: Callable       # (defs, stops, route line) -> svg text of the whole map
     route_width: float = 26
     bridged: List = field(default_factory=list)  # the water the route crosses on bridges
-    smooth: bool = True   # a curve through the through-points, else straight runs between them
+    smooth: bool = True
 
     def image(self):
         return f"images/overworld/{self.world}.png"
 
     def route_line(self, stops):
-        pts = self.route(stops)
-        return curve(pts) if self.smooth else straight(pts)
+        return curve(stops) if self.smooth else straight(stops)
 
     def picture(self):
         def draw():
@@ -236,18 +234,3 @@ def bridge(a, b, width, ow, deck="#c8884a", rail="#8c5a2c", outline="#3b2127"):
                              stroke_width=ow * 0.6) for s in (-1, 1)))
     return svg.g(body, transform=f"translate({n(cx)} {n(cy)}) rotate({n(angle)})")
 
-
-@dataclass
-class Ring:
-    """The band between two circles about one centre: a ring of sandbags round a stop."""
-    x: float
-    y: float
-    r0: float
-    r1: float
-
-    def covers(self, p, pad=0.0):
-        return self.r0 - pad <= math.hypot(p[0] - self.x, p[1] - self.y) <= self.r1 + pad
-
-    def distance(self, p):
-        d = math.hypot(p[0] - self.x, p[1] - self.y)
-        return max(0.0, self.r0 - d, d - self.r1)

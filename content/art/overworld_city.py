@@ -262,7 +262,7 @@ def paint(defs, stops, line):
 
 PLACES = landmarks()
 MAP = W.Overworld("city", MAP_W, MAP_H, land=lambda p: True, water=[RIVER], landmarks=PLACES + scenery(PLACES),
-                  route=lambda stops: stops, paint=paint, route_width=14, smooth=False, bridged=[RIVER])
+                  paint=paint, route_width=14, smooth=False, bridged=[RIVER])
 
 
 def pictures():

@@ -247,7 +247,7 @@ def lava(defs):
 
 
 def paint(defs, stops, line):
-    trail = S.path(MAP.route(stops), 24, OW, CINDER)
+    trail = S.path(stops, 24, OW, CINDER)
     bridges = "".join(W.bridge(a, b, 30, OW) for a, b in W.crossings(line, RIVER))
     clearings = "".join(svg.circle(x, y, 24, fill=CINDER, stroke=O, stroke_width=OW) + svg.circle(x, y, 17, fill=svg.lighter(CINDER, 0.2))
                         for x, y in stops)
@@ -258,7 +258,7 @@ def paint(defs, stops, line):
 
 
 MAP = W.Overworld("inferno", MAP_W, MAP_H, land=lambda p: True, water=WATER, landmarks=landmarks(),
-                  route=lambda stops: stops, paint=paint, route_width=24, bridged=[RIVER])
+                  paint=paint, route_width=24, bridged=[RIVER])
 
 
 def pictures():

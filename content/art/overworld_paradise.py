@@ -146,7 +146,7 @@ def paint(defs, stops, line):
 
 
 MAP = W.Overworld("paradise", MAP_W, MAP_H, land=lambda p: W.inside_polygon(p, COAST), water=[POND],
-                  landmarks=landmarks(), route=lambda stops: stops, paint=paint)
+                  landmarks=landmarks(), paint=paint)
 
 
 def pictures():

@@ -5,7 +5,6 @@ landmark under a marker, a star mark or the route, nor in the water unless it fl
 
   problems(world_map, levels) -> list of messages, empty when the map is sound
 """
-import math
 import os
 import sys
 

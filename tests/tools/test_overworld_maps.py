@@ -47,7 +47,7 @@ def fixture():
     land = W.Box(20, 20, 380, 280)
     pond = W.Disc(200, 200, 40)
     marks = [W.Landmark(1, [W.Box(60, 40, 100, 70)], None), W.Landmark(2, [W.Box(300, 40, 340, 70)], None)]
-    m = W.Overworld("test", 400, 300, land=land.covers, water=[pond], landmarks=marks, route=lambda stops: stops,
+    m = W.Overworld("test", 400, 300, land=land.covers, water=[pond], landmarks=marks,
                     paint=None, route_width=10, smooth=False)
 
     def level(caption, x, y):
