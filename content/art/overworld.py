@@ -1,129 +1,236 @@
-"""The overworld map of Paradise: a farm island in the sea with a dirt track that winds from level
-to level, each stop set in the place its level is about.
+"""What the overworld maps of the level chooser share: the stops read from a world's level pack,
+the route through them, the marks the chooser lays over them, and the shapes a map is made of.
 
-The map is 1600 x 1200 map units; the level chooser shows it at most at half scale, so full size
-is 3200 x 2400 pixels (four times the largest size on screen). The stops are read from the
-world's level pack, so a level moved in the overworld editor moves its clearing on the next build.
+A map is `width` x `height` map units; its picture has PIXELS pixels a unit. The chooser puts a
+marker (a 30-unit touch square around a 28-unit picture) on every level's `overworldPosition`
+and, for a level with a score, four 14-unit star marks: at the level's `overworldStars` or on the
+default arc under the marker. The maps read the stops from the packs, so a level moved in the
+overworld editor moves its clearing and its stretch of route on the next build; the geometry
+here is what the content tests hold the maps to (every stop on land, clear of the landmarks, its
+stars clear of the route).
 """
 import json
+import math
 import os
+from dataclasses import dataclass, field
+from typing import Callable, List, Optional
 
 from hogs_art import sheet, svg
 from hogs_art.picture import Picture
-import palette as P
-import scenery as S
 
-MAP_W, MAP_H = 1600, 1200
-PIXELS = 2  # picture pixels per map unit
-OW = 3.0   # outline width in map units
-PACK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "r", "worlds", "paradise", "levels.json")
+PIXELS = 2         # picture pixels per map unit: the chooser shows a map at most at half scale
+OW = 3.0           # outline width in map units
+MARKER = 30        # the marker's touch square
+STAR = 14          # a star mark's size
+STAR_ARC = ((-23, 7), (-10.5, 21), (10.5, 21), (23, 7))  # the default arc, around the marker's centre
 
-
-def stops():
-    with open(PACK) as f:
-        return [(lvl["overworldPosition"]["x"], lvl["overworldPosition"]["y"]) for lvl in json.load(f)]
+WORLDS_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "r", "worlds")
 
 
-def coast(grow):
-    """The island's outline: a rounded square (a superellipse) with a gently wobbling shore."""
-    import math
-    pts = []
-    for i in range(40):
-        a = 2 * math.pi * i / 40
-        c, s = math.cos(a), math.sin(a)
-        k = 1 + 0.018 * math.sin(7 * a + 0.7) + 0.012 * math.sin(3 * a)
-        pts.append((800 + (740 + grow) * k * math.copysign(abs(c) ** 0.55, c),
-                    600 + (545 + grow) * k * math.copysign(abs(s) ** 0.55, s)))
-    return S.smooth(pts, closed=True)
+def pack(world):
+    with open(os.path.join(WORLDS_DIR, world, "levels.json")) as f:
+        return json.load(f)
 
 
-def island(defs):
-    sea = defs.radial([(0, svg.lighter(S.SEA, 0.2)), (1, svg.darker(S.SEA, 0.12))], r=0.8)
-    shore, beach, land = coast(32), coast(18), coast(0)
-    waves = "".join(svg.path(f"M{x} {y} q12 -8 24 0 t24 0", fill="none", stroke="#ffffff", stroke_width=3, opacity=0.55, stroke_linecap="round")
-                    for x, y in ((30, 40), (1500, 30), (60, 1150), (1520, 1160), (20, 600), (1560, 640), (800, 12), (760, 1185)))
-    return (svg.rect(0, 0, MAP_W, MAP_H, fill=sea) + waves +
-            svg.path(shore, fill="#ffffff", opacity=0.5) +
-            svg.path(beach, fill=S.SAND, stroke=P.OUTLINE, stroke_width=OW) +
-            svg.path(land, fill=defs.radial([(0, svg.lighter(P.GRASS, 0.12)), (0.8, P.GRASS), (1, svg.darker(P.GRASS, 0.1))], r=0.7),
-                     stroke=P.OUTLINE, stroke_width=OW))
+def stop_of(level):
+    at = level["overworldPosition"]
+    return (at["x"], at["y"])
 
 
-def landmarks(defs):
-    """What each stop is about, set beside it so the marker sits clear on the track."""
-    o = OW
-    return [
-        # 1 The Pen: a fenced pen with a mud wallow.
-        S.mud(defs, 150, 125, 40, 22, o), S.fence([(90, 90), (250, 90), (250, 160), (215, 160)], o),
-        S.fence([(90, 90), (90, 160), (120, 160)], o), S.house(defs, 205, 105, 38, 28, o, "#c98a4a"),
-        # 2 Three Gates: three fence lines, each with a gap.
-        S.fence([(330, 130), (330, 200)], o), S.fence([(330, 280), (330, 340)], o),
-        S.fence([(500, 130), (500, 210)], o), S.fence([(500, 275), (500, 330)], o),
-        # 3 The Barn, with the laboratory behind it.
-        S.barn(defs, 610, 60, 130, 80, o), S.house(defs, 760, 80, 50, 40, o, "#8aa0b8"),
-        S.hay_bale(defs, 600, 165, 14, o), S.hay_bale(defs, 745, 160, 11, o),
-        # 4 Cornfield Run.
-        S.crop_rows(defs, 850, 60, 170, 110, o, rows=7), S.crop_rows(defs, 860, 290, 150, 80, o, rows=5),
-        # 5 Orchard Patrol.
-        *[S.tree(defs, x, y, 26, o, fruit=P.BERRY) for x, y in ((1100, 110), (1170, 95), (1250, 120), (1120, 290), (1260, 285))],
-        # 6 Muddy Meadow.
-        S.mud(defs, 1380, 150, 40, 20, o), S.mud(defs, 1500, 320, 36, 18, o), S.mud(defs, 1360, 320, 26, 14, o),
-        # 7 Apple Hill: a round hill crowned with apple trees.
-        svg.circle(1380, 470, 70, fill=defs.radial([(0, svg.lighter(P.GRASS, 0.3)), (1, P.GRASS)], cx=0.4, cy=0.35), stroke=P.GRASS_DARK, stroke_width=o),
-        S.tree(defs, 1365, 460, 24, o, fruit=P.BERRY), S.tree(defs, 1525, 660, 22, o, fruit=P.BERRY),
-        # 8 The Farmer: the farmhouse and a bonfire.
-        S.house(defs, 1130, 680, 110, 70, o, "#b5533c"),
-        svg.circle(1260, 560, 16, fill=S.LAVA, stroke=P.OUTLINE, stroke_width=o), svg.circle(1260, 560, 8, fill=S.LAVA_HOT),
-        # 9 Duck Pond.
-        S.pond(defs, 930, 690, 90, 46, o), S.duck(900, 690, 9, o, 200), S.duck(960, 700, 8, o, 160),
-        # 10 Vegans: a carrot patch.
-        S.carrot_patch(defs, 600, 490, 150, 70, o),
-        # 11 Scarecrow Alley.
-        *[S.scarecrow(x, y, 18, o) for x, y in ((360, 520), (470, 520), (360, 660), (470, 660))],
-        # 12 Piston Works: the old mill.
-        S.windmill(defs, 240, 690, 60, o),
-        # 13 Hay Bale Maze.
-        *[S.square_bale(defs, x, y, 40, 24, o) for x, y in ((80, 880), (130, 880), (230, 880), (80, 1030), (180, 1030), (230, 1040))],
-        # 14 Tractor Yard.
-        S.tractor(defs, 340, 1070, 28, o, angle=20), S.tractor(defs, 500, 930, 24, o, "#4f9a3c", -30),
-        # 15 Hold the Line: a sandbagged ring.
-        svg.circle(672, 960, 60, fill="none", stroke=P.OUTLINE, stroke_width=16, stroke_dasharray="30 14"),
-        svg.circle(672, 960, 60, fill="none", stroke="#d8c08a", stroke_width=10, stroke_dasharray="30 14"),
-        # 16 The Graveyard.
-        S.fence([(860, 1060), (1010, 1060), (1010, 920)], o, "#7d756c"),
-        *[S.tombstone(x, y, 24, o) for x, y in ((880, 940), (930, 935), (980, 955), (880, 1040), (990, 1030))],
-        S.dead_tree(1040, 1000, 30, o),
-    ]
+def star_marks(level):
+    """(x, y, angle) of the level's four star marks as the chooser places them."""
+    x, y = stop_of(level)
+    if "overworldStars" in level:
+        return [(s["x"], s["y"], s.get("angle", 0)) for s in level["overworldStars"]]
+    return [(x + dx, y + dy, 0) for dx, dy in STAR_ARC]
 
 
-def scenery_fill(defs):
-    """The unplayed south-east: woods, a pond and a jetty out to sea."""
-    o = OW
-    trees = [S.pine(defs, x, y, r, o) for x, y, r in
-             ((1150, 900, 30), (1220, 960, 34), (1300, 890, 28), (1370, 950, 32), (1250, 1040, 30), (1330, 1040, 26),
-              (1440, 880, 26), (1180, 1050, 24), (560, 1080, 26), (1080, 430, 24))]
-    jetty = (svg.rect(1405, 1020, 115, 22, fill=P.WOOD_LIGHT, stroke=P.OUTLINE, stroke_width=o) +
-             "".join(svg.path(f"M{x} 1020 V1042", stroke=P.WOOD_DARK, stroke_width=2) for x in range(1420, 1515, 16)))
-    boat = svg.ellipse(1555, 1000, 28, 12, fill=P.BERRY, stroke=P.OUTLINE, stroke_width=o) + svg.ellipse(1555, 1000, 18, 6, fill=P.WOOD_LIGHT)
-    bushes = [S.bush(defs, x, y, r, o) for x, y, r in ((560, 380, 16), (780, 380, 14), (300, 420, 15), (1010, 540, 15),
-                                                        (130, 470, 16), (780, 820, 15), (440, 820, 14), (1100, 1100, 14))]
-    return "".join([S.grass_tufts(80, 80, 1440, 1040, 260, 9, o), S.flowers(80, 80, 1440, 1040, 180, 3), jetty, boat] + trees + bushes)
+# --- geometry -----------------------------------------------------------------------------------
+
+def curve(points, steps=16):
+    """Points along the Catmull-Rom curve that scenery.smooth draws through `points`."""
+    if len(points) < 2:
+        return list(points)
+    pts = [points[0]] + list(points) + [points[-1]]
+    out = [points[0]]
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        for k in range(1, steps + 1):
+            t = k / steps
+            u = 1 - t
+            out.append((u ** 3 * p1[0] + 3 * u * u * t * c1[0] + 3 * u * t * t * c2[0] + t ** 3 * p2[0],
+                        u ** 3 * p1[1] + 3 * u * u * t * c1[1] + 3 * u * t * t * c2[1] + t ** 3 * p2[1]))
+    return out
 
 
-def track(points):
-    """The dirt track from stop to stop, with a clearing under every marker."""
-    out = [S.path(points, 26, OW)]
-    out += [svg.circle(x, y, 24, fill=S.DIRT, stroke=P.OUTLINE, stroke_width=OW) + svg.circle(x, y, 17, fill=svg.lighter(S.DIRT, 0.25))
-            for x, y in points]
-    return "".join(out)
+def straight(points, step=8):
+    """Points every `step` or so along the polyline through `points`."""
+    out = list(points[:1])
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        k = max(1, int(math.hypot(x1 - x0, y1 - y0) / step))
+        out += [(x0 + (x1 - x0) * i / k, y0 + (y1 - y0) * i / k) for i in range(1, k + 1)]
+    return out
 
 
-def draw():
-    defs = svg.Defs()
-    pts = stops()
-    body = island(defs) + scenery_fill(defs) + track(pts) + "".join(landmarks(defs))
-    return sheet.single(MAP_W * PIXELS, MAP_H * PIXELS, svg.g(body, transform=f"scale({PIXELS})"), defs)
+def distance_to_line(p, line):
+    """Distance from p to a polyline."""
+    best = math.inf
+    for (x0, y0), (x1, y1) in zip(line, line[1:]):
+        dx, dy = x1 - x0, y1 - y0
+        L = dx * dx + dy * dy
+        t = 0 if L == 0 else max(0, min(1, ((p[0] - x0) * dx + (p[1] - y0) * dy) / L))
+        best = min(best, math.hypot(p[0] - x0 - t * dx, p[1] - y0 - t * dy))
+    return best if len(line) > 1 else math.hypot(p[0] - line[0][0], p[1] - line[0][1])
 
 
-def pictures():
-    return [Picture("images/overworld/paradise.png", draw)]
+def inside_polygon(p, poly):
+    x, y = p
+    hit = False
+    for (x0, y0), (x1, y1) in zip(poly, poly[1:] + poly[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            hit = not hit
+    return hit
+
+
+@dataclass
+class Box:
+    x0: float
+    y0: float
+    x1: float
+    y1: float
+
+    def covers(self, p, pad=0.0):
+        return self.x0 - pad <= p[0] <= self.x1 + pad and self.y0 - pad <= p[1] <= self.y1 + pad
+
+    def points(self):
+        return [(self.x0 + (self.x1 - self.x0) * i / 2, self.y0 + (self.y1 - self.y0) * j / 2) for i in range(3) for j in range(3)]
+
+    def distance(self, p):
+        dx = max(self.x0 - p[0], 0, p[0] - self.x1)
+        dy = max(self.y0 - p[1], 0, p[1] - self.y1)
+        return math.hypot(dx, dy)
+
+
+@dataclass
+class Disc:
+    x: float
+    y: float
+    r: float
+
+    def covers(self, p, pad=0.0):
+        return math.hypot(p[0] - self.x, p[1] - self.y) <= self.r + pad
+
+    def points(self):
+        return [(self.x, self.y)] + [(self.x + self.r * math.cos(k * math.pi / 4), self.y + self.r * math.sin(k * math.pi / 4)) for k in range(8)]
+
+    def distance(self, p):
+        return max(0.0, math.hypot(p[0] - self.x, p[1] - self.y) - self.r)
+
+
+@dataclass
+class Band:
+    """A stroke of `width` along a smooth curve: a river, a road."""
+    points: list
+    width: float
+    line: list = field(init=False)
+
+    def __post_init__(self):
+        self.line = curve(self.points)
+
+    def covers(self, p, pad=0.0):
+        return distance_to_line(p, self.line) <= self.width / 2 + pad
+
+    def distance(self, p):
+        return max(0.0, distance_to_line(p, self.line) - self.width / 2)
+
+
+@dataclass
+class Area:
+    """A closed outline (a polygon of many points)."""
+    outline: list
+
+    def covers(self, p, pad=0.0):
+        return inside_polygon(p, self.outline) or (pad > 0 and distance_to_line(p, self.outline + self.outline[:1]) <= pad)
+
+    def distance(self, p):
+        return 0.0 if inside_polygon(p, self.outline) else distance_to_line(p, self.outline + self.outline[:1])
+
+
+def square_points(x, y, size, n=3):
+    """A grid of n x n points over the square of `size` centred on (x, y), edges included."""
+    h = size / 2
+    return [(x - h + size * i / (n - 1), y - h + size * j / (n - 1)) for i in range(n) for j in range(n)]
+
+
+@dataclass
+class Landmark:
+    """What a level is about, painted beside its stop; `level` is its index in the pack (from 1),
+    None for scenery. `footprint` is where it stands: no marker, star mark or route may lie on it,
+    and it keeps out of the water unless it is `afloat` (a crate on a river, ducks on a pond)."""
+    level: Optional[int]
+    footprint: List
+    paint: Callable  # (defs) -> svg text
+    afloat: bool = False
+
+
+@dataclass
+class Overworld:
+    """One world's map. `land` says where a stop may stand; `water` lists what no stop may stand
+    in and the route crosses only where it is `bridged`. The route runs through the stops in pack
+    order: a curve, or straight runs from stop to stop (the City's streets)."""
+    world: str
+    width: int
+    height: int
+    land: Callable
+    water: List
+    landmarks: List[Landmark]
+    paint: Callable       # (defs, stops, route line) -> svg text of the whole map
+    route_width: float = 26
+    bridged: List = field(default_factory=list)  # the water the route crosses on bridges
+    smooth: bool = True
+
+    def image(self):
+        return f"images/overworld/{self.world}.png"
+
+    def route_line(self, stops):
+        return curve(stops) if self.smooth else straight(stops)
+
+    def picture(self):
+        def draw():
+            defs = svg.Defs()
+            stops = [stop_of(lvl) for lvl in pack(self.world)]
+            body = self.paint(defs, stops, self.route_line(stops))
+            return sheet.single(self.width * PIXELS, self.height * PIXELS, svg.g(body, transform=f"scale({PIXELS})"), defs)
+        return Picture(self.image(), draw)
+
+
+def crossings(line, band):
+    """The runs of `line` inside `band`, each as (first point, last point) a little beyond its banks."""
+    runs, start = [], None
+    for i, p in enumerate(line):
+        wet = band.covers(p, 4)
+        if wet and start is None:
+            start = i
+        if not wet and start is not None:
+            runs.append((line[max(0, start - 1)], line[i]))
+            start = None
+    if start is not None:
+        runs.append((line[max(0, start - 1)], line[-1]))
+    return runs
+
+
+def bridge(a, b, width, ow, deck="#c8884a", rail="#8c5a2c", outline="#3b2127"):
+    """A plank bridge from a to b, `width` wide, with rails along both sides."""
+    n = svg.num
+    length = math.hypot(b[0] - a[0], b[1] - a[1]) + width * 0.6
+    angle = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+    cx, cy = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+    planks = "".join(svg.path(f"M{n(x)} {n(-width / 2)} V{n(width / 2)}", stroke=rail, stroke_width=ow * 0.6, opacity=0.7)
+                     for x in [-length / 2 + k * width * 0.3 for k in range(1, int(length / (width * 0.3)))])
+    body = (svg.rect(-length / 2, -width / 2, length, width, rx=ow, fill=deck, stroke=outline, stroke_width=ow) + planks +
+            "".join(svg.rect(-length / 2 - ow, s * width / 2 - ow, length + 2 * ow, ow * 2, rx=ow, fill=rail, stroke=outline,
+                             stroke_width=ow * 0.6) for s in (-1, 1)))
+    return svg.g(body, transform=f"translate({n(cx)} {n(cy)}) rotate({n(angle)})")
+
