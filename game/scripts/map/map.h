@@ -25,7 +25,7 @@
 #include "scripts/map/map_object.h"
 #include "scripts/map/physics_registry.h"
 #include "scripts/map/sprite_host.h"
-#include "scripts/map/tile_pool.h"
+#include "scripts/map/tilepool.h"
 #include "scripts/map/tileset.h"
 #include "scripts/utils/tree.h"
 
