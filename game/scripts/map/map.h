@@ -209,6 +209,8 @@ private:
     void registerRotatableBodies(MapSprite& sprite, Layer& layer);
 
     void manualCollision(const CollisionConfig& config, int increment);
+    // The debug drawing of a manual collision: its exact rectangle over the map, blue.
+    std::shared_ptr<components::Rectangle> manualCollisionRectangle(const CollisionConfig& config);
 
     std::map<CollisionConfig, int> manualOwners_;
     std::vector<platform::TimerHandle> debugTimers_;  // rectangles added and not yet removed
