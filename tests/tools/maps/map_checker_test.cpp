@@ -94,7 +94,7 @@ TEST_F(MapCheckerTest, EveryMapPlacesOneHeroAndIsClosed) {
     const std::vector<Case> cases = {
         {"closed.json", {}},
         {"open_west.json",
-         {"is open at its west edge: 4 walkable collision tiles there, the first in column 0, row 4; close it with ground nothing walks on"}},
+         {"is open at its west edge: 1 walkable collision tile there, the first in column 0, row 4; close it with ground nothing walks on"}},
         {"no_hero.json", {"places no hero (a \"player-01\" entity); every map places one"}},
         {"two_heroes.json", {"places 2 heroes (\"player-01\" entities); a map places one"}},
     };

@@ -198,8 +198,8 @@ private:
                 if (!first) first = std::pair{x, y};
             }
             if (open > 0)
-                problem(std::string("is open at its ") + edge.name + " edge: " + std::to_string(open) +
-                        " walkable collision tiles there, the first in column " + std::to_string(first->first) + ", row " +
+                problem(std::string("is open at its ") + edge.name + " edge: " + std::to_string(open) + " walkable collision tile" +
+                        (open == 1 ? "" : "s") + " there, the first in column " + std::to_string(first->first) + ", row " +
                         std::to_string(first->second) + "; close it with ground nothing walks on");
         }
     }

@@ -256,11 +256,11 @@ TEST_F(Terrain, AManualCollisionIsDrawnOnlyWithTheMovementFootprintShown) {
             ASSERT_TRUE(rectangle);
             EXPECT_EQ((std::array{rectangle->getLeft(), rectangle->getTop(), rectangle->getWidth(), rectangle->getHeight()}),
                       (std::array{70.0, 40.0, 50.0, 30.0}));
-            const auto* fill = std::get_if<platform::Color>(&rectangle->object().fill());
+            const auto* fill = std::get_if<platform::Color>(&rectangle->display.primaryObject->fill());
             ASSERT_NE(fill, nullptr);
             EXPECT_EQ((std::array{fill->r, fill->g, fill->b}), (std::array{0.0, 0.0, 1.0}));
             EXPECT_NEAR(fill->a, 50.0 / 255, 1e-6);
-            EXPECT_EQ(rectangle->object().strokeWidth(), 1);
+            EXPECT_EQ(rectangle->display.primaryObject->strokeWidth(), 1);
         }
         EXPECT_TRUE(*m.willCollide({{2, 1}, {3, 2}}));
         m.removeManualCollision(door);
