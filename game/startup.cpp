@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/display/renderer.h"
+#include "r/level_scripts.h"
 
 #include "scripts/components/display_services.h"
 #include "scripts/controls/controller_debug.h"
@@ -279,7 +280,7 @@ void Game::registerScenes() {
                       {SceneCommon::LEVEL_CHOOSER_SCENE, "Levels"},
                       {SceneCommon::WORLD_CHOOSER_SCENE, "Worlds"},
                       {SceneCommon::SURVIVAL_CHOOSER_SCENE, "Survival"}};
-    levels::LevelScripts::registerAll(*services_.scenes);
+    levels::LevelScripts::registerModules(*services_.scenes, r::levelScripts());
     for (const auto& screen : comingSoon) {
         const std::string heading = screen.heading;
         services_.scenes->registerScene(screen.scene, [heading] { return std::make_unique<scenes::ComingSoonScene>(heading); });

@@ -92,7 +92,8 @@ class CompileTest(unittest.TestCase):
     def test_the_text_is_stable_and_every_committed_map_is_what_its_source_gives(self):
         self.assertEqual(compiler.dumps(build(SOURCE)), compiler.dumps(build(SOURCE)))
         sources = [(p, map_tool.RESOURCES) for p in map_tool.all_sources()]
-        sources += [(os.path.join(FIXTURES, "maps", "broken.map"), FIXTURES)]
+        sources += [(os.path.join(FIXTURES, "maps", name + ".map"), FIXTURES)
+                    for name in ("broken", "closed", "open_west", "no_hero", "two_heroes")]
         self.assertGreaterEqual(len(sources), 13)
         for path, resources in sources:
             with open(path[:-len(".map")] + ".json") as f:

@@ -72,11 +72,11 @@ bool Damageable::applyDamage(double damage, Entity* source, const std::optional<
     utils::EventBus& bus = utils::EventBus::shared();
 
     if (isAlive()) {
-        entity.state["damaged"] = true;
+        entity.state[Entity::DAMAGED] = true;
         damageable->damageCounter = damageable->damageTicks;
     } else {
-        entity.state["damaged"] = false;
-        entity.state["dead"] = true;
+        entity.state[Entity::DAMAGED] = false;
+        entity.state[Entity::DEAD] = true;
         damageable->deadCounter = entity.currentTick + DEAD_TICKS;
         if (entity.disablePhysicsOnDeath) World::disablePhysicsOnEntity(entity);
         if (Lootable* loot = entity.lootable()) loot->dropLoot();
@@ -107,7 +107,7 @@ void Damageable::setTotalHps(double value) {
 
 void Damageable::damageTick() {
     if (damageable->damageCounter > 0 && --damageable->damageCounter == 0) {
-        entity_.state["damaged"] = false;
+        entity_.state[Entity::DAMAGED] = false;
         entity_.updated();
     }
     if (damageable->deadCounter > 0 && entity_.currentTick > damageable->deadCounter) World::unregisterEntity(entity_);

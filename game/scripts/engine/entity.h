@@ -281,7 +281,10 @@ public:
     std::vector<Order> orders;
     utils::Bag<StatusEffect> statusEffects;
     Speech speech;
-    // Flags the sprite shows ("damaged", "dead", "moving" and the class's own); unset is false.
+    // Flags the sprite shows (the three below and the class's own); unset is false.
+    static constexpr const char* MOVING = "moving";
+    static constexpr const char* DAMAGED = "damaged";
+    static constexpr const char* DEAD = "dead";
     std::map<std::string, bool, std::less<>> state;
     bool hasState(std::string_view flag) const {
         auto found = state.find(flag);

@@ -9,6 +9,7 @@
 #include "scripts/map/physics_registry.h"
 #include "scripts/enums.h"
 #include "scripts/utils/event_bus.h"
+#include "scripts/utils/event_names.h"
 #include "scripts/utils/geometry.h"
 
 namespace engine {
@@ -95,7 +96,7 @@ void Grabber::check() {
     bool changed = checkHeld();
     changed = checkContacts() || changed;
     changed = forgetVanished() || changed;
-    if (changed) utils::EventBus::shared().fire("updateGrabbable", entity_.handle());
+    if (changed) utils::EventBus::shared().fire(utils::EventNames::UPDATE_GRABBABLE, entity_.handle());
 }
 
 // Drops what has ceased to exist; otherwise draws the lower of the two in front.

@@ -11,6 +11,7 @@
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/sprite.h"
 #include "scripts/engine/world.h"
+#include "scripts/entities/player01_entity.h"
 #include "scripts/map/physics_registry.h"
 #include "scripts/services/sound.h"
 #include "scripts/utils/geometry.h"
@@ -119,7 +120,7 @@ void endCharge(const engine::EntityHandle& heroHandle, std::uint64_t charge,
     listeners->clear();
     Entity* hero = World::resolve(heroHandle);
     if (!hero) return;
-    hero->state["charging"] = false;
+    hero->state[entities::Player01Entity::CHARGING] = false;
     engine::SelfPropelled* movement = hero->movement();
     if (movement) movement->removeVelocityModifier(CHARGE_VELOCITY_MOD_ID);
     if (s.wantsToStop) {
@@ -162,8 +163,8 @@ void handleCharged(Entity& hero) {
 
     s.charging = true;
     ++s.charge;
-    s.wantsToStop = !hero.hasState("moving");
-    hero.state["charging"] = true;
+    s.wantsToStop = !hero.hasState(Entity::MOVING);
+    hero.state[entities::Player01Entity::CHARGING] = true;
     engine::SelfPropelled* movement = hero.movement();
     if (movement) movement->addVelocityModifier(CHARGE_VELOCITY_MOD_ID, CHARGE_VELOCITY_MOD);
     const utils::Geometry::Point direction = utils::Geometry::coordinatesFromDegrees(angle);

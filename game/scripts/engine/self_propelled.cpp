@@ -194,7 +194,7 @@ void SelfPropelled::planPath(double x, double y, const map::CollisionTile& start
 void SelfPropelled::startCommon() {
     movement.startTime = World::getWorldTime();
     movement.moving = true;
-    entity_.state["moving"] = true;
+    entity_.state[Entity::MOVING] = true;
     movement.path.reset();
     movement.pathIndex.reset();
     movement.previousDistanceSquared = {};
@@ -265,7 +265,7 @@ void SelfPropelled::stopMoving() {
     movement.withinDistance.reset();
     movement.endPositionX.reset();
     movement.endPositionY.reset();
-    entity_.state["moving"] = false;
+    entity_.state[Entity::MOVING] = false;
     entity_.updated();
 }
 

@@ -5,6 +5,7 @@
 #include "scripts/components/display_services.h"
 #include "scripts/engine/world_state.h"
 #include "scripts/utils/event_bus.h"
+#include "scripts/utils/event_names.h"
 #include "platform/runtime/runtime.h"
 #include "scripts/utils/log.h"
 #include "scripts/utils/running_game.h"
@@ -80,7 +81,7 @@ void tick() {
     }
     if (s.generation != generation || !s.worldTileMap) return;
     s.worldTileMap->tick(s.tickNbr);
-    utils::EventBus::shared().fire("world.tick", s.tickNbr);
+    utils::EventBus::shared().fire(utils::EventNames::WORLD_TICK, s.tickNbr);
     ++s.tickNbr;
 }
 
@@ -107,7 +108,7 @@ void frame() {
     }
     if (s.generation != generation || !s.worldTileMap) return;
     if (s.cameraFrame) s.cameraFrame();
-    utils::EventBus::shared().fire("world.frame", s.frameNbr);
+    utils::EventBus::shared().fire(utils::EventNames::WORLD_FRAME, s.frameNbr);
     ++s.frameNbr;
 }
 
@@ -190,7 +191,7 @@ void pause() {
     s.pausedAtTime = clockNow();
     components::services::timers().pause(s.tickTimer);
     if (s.worldTileMap) s.worldTileMap->pause();
-    utils::EventBus::shared().fire("worldPaused");
+    utils::EventBus::shared().fire(utils::EventNames::WORLD_PAUSED);
 }
 
 void resume() {
@@ -206,7 +207,7 @@ void resume() {
         });
     }
     if (s.worldTileMap) s.worldTileMap->resume();
-    utils::EventBus::shared().fire("worldResumed");
+    utils::EventBus::shared().fire(utils::EventNames::WORLD_RESUMED);
 }
 
 bool isPaused() { return state().worldPaused; }

@@ -83,7 +83,7 @@ Mob02Entity::Mob02Entity(engine::EntityParams params) : Entity(defaults(std::mov
 
 void Mob02Entity::tick4realz(int tickNbr) {
     (void)tickNbr;
-    if (hasState("dead") || hasState(BORED)) return;
+    if (hasState(engine::Entity::DEAD) || hasState(BORED)) return;
     Order* top = getCurrentOrder();
     if (!top) {
         lookAround();

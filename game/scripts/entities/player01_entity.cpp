@@ -88,7 +88,7 @@ std::optional<engine::DamageVerdict> Player01Entity::beforeDamage(double damage,
     const bool shielded = hasState(SHIELDED);
     const bool fromCar = source && source->name == Enums::EntityName::CAR;
     const bool throughShield = shielded && source && source->ignoreShield;
-    if (fromCar || (!hasState("charging") && !shielded) || throughShield) return std::nullopt;
+    if (fromCar || (!hasState(CHARGING) && !shielded) || throughShield) return std::nullopt;
     return engine::DamageVerdict{.apply = false};
 }
 

@@ -17,7 +17,11 @@ class Player01Entity : public engine::Entity {
 public:
     static constexpr double VELOCITY = 5;
     static constexpr int SHIELD_TICKS = 100;
+    // His state flags besides the ones every entity has.
     static constexpr const char* SHIELDED = "shielded";
+    static constexpr const char* CHARGING = "charging";
+    static constexpr const char* AIMING = "aiming";       // the aim stick or pointer is held
+    static constexpr const char* FIRED_FORCE = "firedForce";  // the oink's cone shows
     static constexpr const char* SHIELD_BODY = "shield";
     // The rotatables.
     static constexpr const char* BASE = "base";

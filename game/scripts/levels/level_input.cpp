@@ -8,6 +8,7 @@
 #include "scripts/engine/lock_on.h"
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/player_movement.h"
+#include "scripts/entities/player01_entity.h"
 #include "scripts/levels/level_rules.h"
 
 namespace levels::LevelInput {
@@ -18,7 +19,7 @@ namespace World = engine::World;
 using InputControl::InputType;
 using InputControl::Payload;
 
-constexpr const char* AIMING = "aiming";
+constexpr const char* AIMING = entities::Player01Entity::AIMING;
 
 // The hero's aim and his last aiming timer, over one play.
 struct Aim {

@@ -1,8 +1,9 @@
 #pragma once
-// Every level module of the game under the scene name its level pack (or the survival list) gives
-// it. A module is loaded the first time its scene is entered: its scene definition, its
-// parameters and its own state are made then and serve every later play of the run (replays, new
-// starts from a chooser). They live with the scene registry, so they end with the game.
+// Level modules, each under the scene name its level pack (or the survival list) gives it; the
+// levels' own table of them is r/level_scripts. A module is loaded the first time its scene is
+// entered: its scene definition, its parameters and its own state are made then and serve every
+// later play of the run (replays, new starts from a chooser). They live with the scene registry,
+// so they end with the game.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,11 +18,7 @@ struct Module {
     std::function<platform::SceneManager::Factory()> load;
 };
 
-std::vector<Module> modules();
-
 // Registers each module's scene, loaded on its first entry.
 void registerModules(platform::SceneManager& scenes, std::vector<Module> modules);
-// Every module of the game.
-void registerAll(platform::SceneManager& scenes);
 
 }  // namespace levels::LevelScripts

@@ -8,6 +8,7 @@
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/lock_on.h"
 #include "scripts/engine/self_propelled.h"
+#include "scripts/entities/player01_entity.h"
 #include "scripts/engine/world.h"
 #include "scripts/levels/projectiles_state.h"
 #include "scripts/services/sound.h"
@@ -101,7 +102,7 @@ void fireProjectile(Entity& firer, const ProjectileParams& shot) {
 
 void fire(const FireParams& params) {
     Entity* firer = World::resolve(params.firingEntity);
-    if (!firer || firer->hasState("charging")) return;
+    if (!firer || firer->hasState(entities::Player01Entity::CHARGING)) return;
     if (params.projectile) {
         fireProjectile(*firer, *params.projectile);
     } else if (params.force) {

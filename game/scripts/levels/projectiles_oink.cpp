@@ -12,6 +12,7 @@
 #include "scripts/engine/self_propelled.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/common/hits.h"
+#include "scripts/entities/player01_entity.h"
 #include "scripts/entities/pressure_switch_entity.h"
 #include "scripts/utils/geometry.h"
 #include "scripts/enums.h"
@@ -24,7 +25,7 @@ using engine::Entity;
 
 namespace {
 
-constexpr const char* FIRED_FORCE = "firedForce";
+constexpr const char* FIRED_FORCE = entities::Player01Entity::FIRED_FORCE;
 
 struct Direction {
     double x = 0, y = 0;

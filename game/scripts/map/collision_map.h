@@ -11,6 +11,10 @@
 #include "scripts/components/component_api.h"
 #include "scripts/utils/value_text.h"
 
+namespace components {
+class Rectangle;
+}
+
 namespace map {
 
 struct CollisionBlock;
@@ -24,9 +28,18 @@ struct TerrainCell {
 // A cell blocked by manual collisions (doors, pistons): free again once no owner blocks it.
 struct ManualMark {
     int owners = 1;
+    // With the movement-footprint debug flags on, the first cell a manual collision marks holds
+    // that collision's whole rectangle, drawn over the map (no physics body); it goes with the cell.
+    std::shared_ptr<components::Rectangle> rectangle;
 };
 
 using CellContent = std::variant<std::monostate, TerrainCell, std::shared_ptr<CollisionBlock>, ManualMark>;
+
+// Whether the cell holds a manual collision's debug rectangle.
+inline bool isManualCollision(const CellContent& cell) {
+    const auto* mark = std::get_if<ManualMark>(&cell);
+    return mark && mark->rectangle;
+}
 
 class CollisionMap {
 public:

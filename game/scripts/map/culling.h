@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "scripts/map/tile_pool.h"
+#include "scripts/map/tilepool.h"
 
 namespace map {
 

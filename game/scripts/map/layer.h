@@ -15,7 +15,7 @@
 #include "scripts/components/rectangle.h"
 #include "scripts/map/layer_set.h"
 #include "scripts/map/map_data.h"
-#include "scripts/map/tile_pool.h"
+#include "scripts/map/tilepool.h"
 
 namespace map {
 

@@ -25,7 +25,7 @@
 #include "scripts/map/map_object.h"
 #include "scripts/map/physics_registry.h"
 #include "scripts/map/sprite_host.h"
-#include "scripts/map/tile_pool.h"
+#include "scripts/map/tilepool.h"
 #include "scripts/map/tileset.h"
 #include "scripts/utils/tree.h"
 
@@ -209,6 +209,8 @@ private:
     void registerRotatableBodies(MapSprite& sprite, Layer& layer);
 
     void manualCollision(const CollisionConfig& config, int increment);
+    // The debug drawing of a manual collision: its exact rectangle over the map, blue.
+    std::shared_ptr<components::Rectangle> manualCollisionRectangle(const CollisionConfig& config);
 
     std::map<CollisionConfig, int> manualOwners_;
     std::vector<platform::TimerHandle> debugTimers_;  // rectangles added and not yet removed

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "scripts/globals.h"
 #include "scripts/map/map.h"
 #include "scripts/map/map_text.h"
 #include "scripts/utils/log.h"
@@ -145,6 +146,19 @@ void Map::destroyTile(DestructableTileProperties& tile) {
     if (tile.tileImage) tile.tileImage->remove();
 }
 
+std::shared_ptr<components::Rectangle> Map::manualCollisionRectangle(const CollisionConfig& config) {
+    components::RectangleParams rp;
+    rp.parent = mapLayout;
+    rp.left = *config.left;
+    rp.top = *config.top;
+    rp.width = *config.width;
+    rp.height = *config.height;
+    rp.color = utils::ColorList{0, 0, 255, 50};
+    rp.strokeColor = utils::ColorList{255, 255, 255};
+    rp.strokeWidth = 1;
+    return components::Rectangle::create(rp);
+}
+
 void Map::addManualCollision(const CollisionConfig& config) { manualCollision(config, 1); }
 void Map::removeManualCollision(const CollisionConfig& config) { manualCollision(config, -1); }
 
@@ -167,6 +181,8 @@ void Map::manualCollision(const CollisionConfig& config, int increment) {
     const int r0 = std::max(0, static_cast<int>(std::floor(*config.top / dimensions.terrainHeight)));
     const int c1 = std::min(columns - 1, static_cast<int>(std::floor((*config.left + *config.width) / dimensions.terrainWidth)));
     const int r1 = std::min(rows - 1, static_cast<int>(std::floor((*config.top + *config.height) / dimensions.terrainHeight)));
+    // Drawn once per added collision, in the first cell it marks.
+    bool drawRectangle = increment > 0 && Globals::isDebugOn(&Globals::DebugFlags::movementFootprint);
     for (int column = c0; column <= c1; ++column)
         for (int row = r0; row <= r1; ++row)
             for (const std::string& name : config.collisionGroups) {
@@ -180,10 +196,13 @@ void Map::manualCollision(const CollisionConfig& config, int increment) {
                     if (mark) {
                         ++mark->owners;
                     } else if (!cells.occupied(row, column)) {
-                        cells.make(row, column) = ManualMark{};
+                        ManualMark& made = std::get<ManualMark>(cells.make(row, column) = ManualMark{});
+                        if (drawRectangle) made.rectangle = manualCollisionRectangle(config);
+                        drawRectangle = false;
                         if (pathfinding) fiveCellUpdate(*pathfinding, row, column, 1);
                     }
                 } else if (mark && --mark->owners == 0) {
+                    if (mark->rectangle) mark->rectangle->remove();
                     *cell = std::monostate{};
                     if (pathfinding) fiveCellUpdate(*pathfinding, row, column, -1);
                 }

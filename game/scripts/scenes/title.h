@@ -9,11 +9,13 @@
 #include "platform/runtime/system_info.h"
 #include "scripts/components/text.h"
 #include "scripts/controls/button.h"
+#include "scripts/scenes/common.h"
 #include "scripts/scenes/menu_scene.h"
 
 namespace scenes {
 
-inline constexpr const char* TITLE_SCENE = "scripts.scenes.title";
+// Defined with the other scenes every overlay leads to.
+using SceneCommon::TITLE_SCENE;
 inline constexpr const char* GAME_TYPE_SCENE = "scripts.scenes.game_type";
 inline constexpr const char* OPTIONS_SCENE = "scripts.scenes.options";
 inline constexpr const char* STATS_SCENE = "scripts.scenes.stats";

@@ -46,11 +46,11 @@ Ally01Sprite::Ally01Sprite(engine::SpriteParams params) : Sprite(look(std::move(
 
 void Ally01Sprite::frame4realz(int frameNbr) {
     (void)frameNbr;
-    if (entity().hasState("dead")) {
+    if (entity().hasState(engine::Entity::DEAD)) {
         setState(DEAD_STATE);
         return;
     }
-    const char* state = entity().hasState("damaged") ? DAMAGE_STATE : entity().hasState("moving") ? MOVING_STATE : IDLE_STATE;
+    const char* state = entity().hasState(engine::Entity::DAMAGED) ? DAMAGE_STATE : entity().hasState(engine::Entity::MOVING) ? MOVING_STATE : IDLE_STATE;
     setState(state, utils::SpriteUtil::chooseRotatableSpriteSequence(movementAngle, 90, DIRECTIONS));
 }
 

@@ -79,11 +79,11 @@ void Ally02Sprite::face(double angle) {
 void Ally02Sprite::frame4realz(int frameNbr) {
     (void)frameNbr;
     face(movementAngle);
-    if (entity().hasState("dead")) {
+    if (entity().hasState(engine::Entity::DEAD)) {
         setState(DEAD_STATE, "dead");
     } else if (entity().hasState(entities::Ally02Entity::ATTACKING)) {
         setState(ATTACKING_STATE, "attacking");
-    } else if (entity().hasState("moving")) {
+    } else if (entity().hasState(engine::Entity::MOVING)) {
         setState(MOVING_STATE, facing_);
     } else {
         setState(IDLE_STATE);

@@ -68,12 +68,12 @@ void Boss01Sprite::frame4realz(int frameNbr) {
     const engine::Entity& farmer = entity();
     if (farmer.isAlive() == false) {
         setState(DEAD_STATE, "dead");
-    } else if (farmer.hasState("damaged")) {
+    } else if (farmer.hasState(engine::Entity::DAMAGED)) {
         setState(HURT_STATE, "hurt");
     } else if (farmer.hasState(entities::Boss01Entity::GOBBLING)) {
         setState(EATING_STATE, "gobble");
     } else {
-        const char* state = farmer.hasState("moving") ? MOVING_STATE : IDLE_STATE;
+        const char* state = farmer.hasState(engine::Entity::MOVING) ? MOVING_STATE : IDLE_STATE;
         setState(state, utils::SpriteUtil::chooseRotatableSpriteSequence(movementAngle, 90, DIRECTIONS));
     }
 }

@@ -107,12 +107,12 @@ void Boss02Sprite::frame4realz(int frameNbr) {
     (void)frameNbr;
     const engine::Entity& boss = entity();
     const std::string direction = utils::SpriteUtil::chooseRotatableSpriteSequence(movementAngle, 90, DIRECTIONS);
-    const bool moving = boss.hasState("moving");
+    const bool moving = boss.hasState(engine::Entity::MOVING);
     if (boss.isAlive() != true) {
         setState(DEAD_STATE);
     } else if (boss.hasState(Boss02Entity::GOBBLING)) {
         setState(GOBBLING_STATE);
-    } else if (boss.hasState("damaged")) {
+    } else if (boss.hasState(engine::Entity::DAMAGED)) {
         setState(moving ? MOVING_DAMAGED_STATE : IDLE_DAMAGED_STATE, direction);
     } else if (moving) {
         setState(MOVING_STATE, direction);

@@ -81,7 +81,7 @@ void Boss03Sprite::frame4realz(int frameNbr) {
     if (e.hasState(Boss03Entity::TRANSITIONING)) {
         setState(TRANSITION);
     } else if (!e.hasState(Boss03Entity::IS_WOLF)) {
-        setState(e.hasState("moving") ? GRANDMA_MOVING : GRANDMA_IDLE, facing);
+        setState(e.hasState(engine::Entity::MOVING) ? GRANDMA_MOVING : GRANDMA_IDLE, facing);
     } else if (e.isAlive() == false) {
         setState(DEAD);
     } else if (e.hasState(Boss03Entity::ATTACKING)) {
@@ -90,7 +90,7 @@ void Boss03Sprite::frame4realz(int frameNbr) {
         setState(WOLF_ATTACKING, walked >= 90 && walked < 270 ? "180" : "0");
     } else if (e.hasState(Boss03Entity::CHARGING) || e.hasState(Boss03Entity::ESCAPING)) {
         setState(WOLF_CHARGING, facing);
-    } else if (e.hasState("moving")) {
+    } else if (e.hasState(engine::Entity::MOVING)) {
         setState(WOLF_MOVING, facing);
     } else if (e.hasState(Boss03Entity::HOWLING)) {
         setState(WOLF_HOWLING);

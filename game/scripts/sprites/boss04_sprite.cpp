@@ -65,7 +65,7 @@ void Boss04Sprite::frame4realz(int frameNbr) {
     } else if (boss.hasState(Boss04Entity::ATTACKING_WITH_SAUCE)) {
         setState(SAUCE_THROW_STATE, THROW_SEQUENCE);
     } else {
-        const double facing = boss.hasState("moving") ? movementAngle : STANDING_ANGLE;
+        const double facing = boss.hasState(engine::Entity::MOVING) ? movementAngle : STANDING_ANGLE;
         setState(MOVING_STATE, utils::SpriteUtil::chooseRotatableSpriteSequence(facing, 90, DIRECTIONS));
     }
 }

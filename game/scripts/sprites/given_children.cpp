@@ -27,6 +27,6 @@ engine::SpriteParams withDeadState(engine::SpriteParams params) {
     return params;
 }
 
-void showLifeState(engine::Sprite& sprite) { sprite.setState(sprite.entity().hasState("dead") ? "0" : "1"); }
+void showLifeState(engine::Sprite& sprite) { sprite.setState(sprite.entity().hasState(engine::Entity::DEAD) ? "0" : "1"); }
 
 }  // namespace sprites

@@ -63,12 +63,12 @@ double MiniBoss01Sprite::baseAngle() const {
 void MiniBoss01Sprite::frame4realz(int frameNbr) {
     (void)frameNbr;
     const engine::Entity& e = entity();
-    if (e.hasState("dead")) {
+    if (e.hasState(engine::Entity::DEAD)) {
         setState(DEAD);
         return;
     }
-    const bool moving = e.hasState("moving");
-    const char* look = e.hasState("damaged") ? (moving ? MOVING_DAMAGE : IDLE_DAMAGE) : (moving ? MOVING : IDLE);
+    const bool moving = e.hasState(engine::Entity::MOVING);
+    const char* look = e.hasState(engine::Entity::DAMAGED) ? (moving ? MOVING_DAMAGE : IDLE_DAMAGE) : (moving ? MOVING : IDLE);
     setState(look, utils::SpriteUtil::chooseRotatableSpriteSequence(baseAngle(), 90, DIRECTIONS));
 }
 

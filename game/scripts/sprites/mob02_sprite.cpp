@@ -95,7 +95,7 @@ void Mob02Sprite::frame4realz(int frameNbr) {
         setState(BORED_STATE);
         return;
     }
-    setState(entity().hasState("moving") ? MOVING_STATE : IDLE_STATE,
+    setState(entity().hasState(engine::Entity::MOVING) ? MOVING_STATE : IDLE_STATE,
              utils::SpriteUtil::chooseRotatableSpriteSequence(movementAngle, 90, DIRECTIONS));
 }
 

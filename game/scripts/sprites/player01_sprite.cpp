@@ -153,8 +153,8 @@ void Player01Sprite::frame4realz(int frameNbr) {
             startHealing();
         }
         updateShield();
-        const bool charging = hero.hasState(CHARGING);
-        const char* facing = hero.hasState("aiming") && !charging ? Player01Entity::TURRET : Player01Entity::BASE;
+        const bool charging = hero.hasState(Player01Entity::CHARGING);
+        const char* facing = hero.hasState(Player01Entity::AIMING) && !charging ? Player01Entity::TURRET : Player01Entity::BASE;
         const double angle = hero.bodies.rotatables[facing].angle.value_or(engine::DEFAULT_ANGLE);
         if (hero.bodies.rotatables[Player01Entity::GRABBER].angle != angle) hero.setAngle(Player01Entity::GRABBER, angle);
         const std::string direction = utils::SpriteUtil::chooseRotatableSpriteSequence(angle, 90, DIRECTIONS);
@@ -173,11 +173,11 @@ void Player01Sprite::frame4realz(int frameNbr) {
             setState(CHARGING, direction);
             effects_.damage->setVisible(false);
         } else {
-            effects_.damage->setVisible(hero.hasState("damaged"));
-            setState(hero.hasState("moving") ? MOVING : IDLE, direction);
+            effects_.damage->setVisible(hero.hasState(engine::Entity::DAMAGED));
+            setState(hero.hasState(engine::Entity::MOVING) ? MOVING : IDLE, direction);
         }
     }
-    effects_.oinkCone->setVisible(hero.hasState("firedForce"));
+    effects_.oinkCone->setVisible(hero.hasState(Player01Entity::FIRED_FORCE));
 }
 
 void Player01Sprite::updateShield() {
@@ -195,7 +195,7 @@ void Player01Sprite::updateShield() {
     hero.scope().performWithDelay(SHIELD_IMAGE_DELAY, [handle = hero.handle()](const platform::TimerEvent&) {
         if (Player01Sprite* self = spriteOf(handle); self && self->shielded_) self->effects_.shield->setVisible(true);
     });
-    hero.state["damaged"] = false;
+    hero.state[engine::Entity::DAMAGED] = false;
     effects_.damage->setVisible(false);
 }
 

@@ -1,6 +1,7 @@
 // The map checker against a map that breaks its rules (data/maps/broken.map, compiled by the
 // map tool): each rule the table asks for gives its own problem line, and a table the map meets
-// gives none. The requirements reader refuses tables it cannot trust, naming the key.
+// gives none. The rules every map meets, one hero and no open edge, by a small map each. The
+// requirements reader refuses tables it cannot trust, naming the key.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,8 +27,9 @@ protected:
         const fs::path built = fs::path(HOGS_BUILT_RESOURCES) / "images" / "tilesets";
         for (const char* file : {"paradise.json", "paradise.png"})
             fs::copy_file(built / file, root_ / "images" / "tilesets" / file, fs::copy_options::overwrite_existing);
-        fs::copy_file(fs::path(HOGS_TEST_SOURCE_ROOT) / "tests/tools/maps/data/maps/broken.json", root_ / "maps" / "broken.json",
-                      fs::copy_options::overwrite_existing);
+        for (const char* map : {"broken.json", "closed.json", "open_west.json", "no_hero.json", "two_heroes.json"})
+            fs::copy_file(fs::path(HOGS_TEST_SOURCE_ROOT) / "tests/tools/maps/data/maps" / map, root_ / "maps" / map,
+                          fs::copy_options::overwrite_existing);
     }
     static void TearDownTestSuite() { fs::remove_all(root_); }
 
@@ -74,14 +76,32 @@ TEST_F(MapCheckerTest, EveryBrokenRequirementIsOneProblem) {
     EXPECT_EQ(problems, expected);
 }
 
-TEST_F(MapCheckerTest, ALevelThatMakesItsOwnHeroRefusesOneAndStagesNameRealSubsets) {
+TEST_F(MapCheckerTest, StagesNameRealSubsets) {
     const auto problems = check(R"({
-        "map": "broken.json", "hero": false, "exit": false,
+        "map": "broken.json", "exit": false,
         "reach": [{"show": ["gone"], "reach": ["guard"]}]
     })");
-    const std::vector<std::string> expected = {"places a hero; this level makes its own",
-                                               "with gone shown has no layer subset \"gone\" to show"};
+    const std::vector<std::string> expected = {"with gone shown has no layer subset \"gone\" to show"};
     EXPECT_EQ(problems, expected);
+}
+
+// Whatever its table asks, a map places one hero and lets nothing off its edges.
+TEST_F(MapCheckerTest, EveryMapPlacesOneHeroAndIsClosed) {
+    struct Case {
+        const char* map;
+        std::vector<std::string> problems;
+    };
+    const std::vector<Case> cases = {
+        {"closed.json", {}},
+        {"open_west.json",
+         {"is open at its west edge: 1 walkable collision tile there, the first in column 0, row 4; close it with ground nothing walks on"}},
+        {"no_hero.json", {"places no hero (a \"player-01\" entity); every map places one"}},
+        {"two_heroes.json", {"places 2 heroes (\"player-01\" entities); a map places one"}},
+    };
+    for (const Case& c : cases) {
+        const std::string table = std::string(R"({"exit": false, "map": ")") + c.map + "\"}";
+        EXPECT_EQ(check(table.c_str()), c.problems) << c.map;
+    }
 }
 
 TEST_F(MapCheckerTest, ARequiredAreaMustBeReachedThoughNoStageNamesIt) {
@@ -109,7 +129,8 @@ TEST(RequirementsTest, BadTablesAreRefusedNamingTheFileAndTheKey) {
         {R"({"map": "m.json", "colour": "red"})", "t.json: the table.colour is not a requirement this table knows"},
         {R"({"map": "m.json", "tilesize": 0})", "t.json: tilesize is not a number above 0"},
         {R"({"map": "m.json", "targetEnemies": -1})", "t.json: targetEnemies is not a whole number of 0 or more"},
-        {R"({"map": "m.json", "hero": "yes"})", "t.json: hero is not true or false"},
+        {R"({"map": "m.json", "exit": "yes"})", "t.json: exit is not true or false"},
+        {R"({"map": "m.json", "hero": false})", "t.json: the table.hero is not a requirement this table knows"},
         {R"({"map": "m.json", "objects": {"a": {}}})", "t.json: objects.a.type is missing"},
         {R"({"map": "m.json", "objects": {"a": {"type": "point", "filter": "hero"}}})",
          "t.json: objects.a.filter is not a requirement this table knows"},

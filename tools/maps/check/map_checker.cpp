@@ -58,6 +58,7 @@ public:
         numbered();
         subsets();
         enemies();
+        closed();
         reach();
         return problems_;
     }
@@ -97,9 +98,9 @@ private:
         std::vector<const map::MapObject*> heroes;
         for (const auto& o : objects_)
             if ((o.type == "entity" || o.type.starts_with("switched")) && o.entityName == "player-01") heroes.push_back(&o);
-        if (req_.hero && heroes.size() != 1)
-            problem("places " + std::to_string(heroes.size()) + " heroes (\"player-01\" entities); the level needs one");
-        if (!req_.hero && !heroes.empty()) problem("places a hero; this level makes its own");
+        // Every level plays the hero its map places, so there is exactly one.
+        if (heroes.empty()) problem("places no hero (a \"player-01\" entity); every map places one");
+        if (heroes.size() > 1) problem("places " + std::to_string(heroes.size()) + " heroes (\"player-01\" entities); a map places one");
         if (heroes.size() == 1) start_ = heroes.front();
     }
 
@@ -170,6 +171,37 @@ private:
                     std::to_string(*req_.enemies));
         if (req_.targetEnemies && !endless && count < *req_.targetEnemies)
             problem("holds " + std::to_string(count) + " enemies, fewer than the level's targetEnemies " + std::to_string(*req_.targetEnemies));
+    }
+
+    // Nothing may walk or be knocked off the map: on the walk grid, no collision tile of the map's
+    // outermost ring is open (the grid's two extra rows and columns lie outside the map).
+    void closed() {
+        const leapwise::WalkabilityMap& grid = map_.getPathfindingMap();
+        const int right = std::min(2 * map_.dimensions.columns, grid.width()) - 1;
+        const int bottom = std::min(2 * map_.dimensions.rows, grid.height()) - 1;
+        if (right < 0 || bottom < 0) return;
+        struct Edge {
+            const char* name;
+            int x0, y0, dx, dy, length;
+        };
+        const Edge edges[] = {{"north", 0, 0, 1, 0, right + 1},
+                              {"south", 0, bottom, 1, 0, right + 1},
+                              {"west", 0, 0, 0, 1, bottom + 1},
+                              {"east", right, 0, 0, 1, bottom + 1}};
+        for (const Edge& edge : edges) {
+            int open = 0;
+            std::optional<std::pair<int, int>> first;
+            for (int i = 0; i < edge.length; ++i) {
+                const int x = edge.x0 + i * edge.dx, y = edge.y0 + i * edge.dy;
+                if (!grid.isWalkable(x, y)) continue;
+                ++open;
+                if (!first) first = std::pair{x, y};
+            }
+            if (open > 0)
+                problem(std::string("is open at its ") + edge.name + " edge: " + std::to_string(open) + " walkable collision tile" +
+                        (open == 1 ? "" : "s") + " there, the first in column " + std::to_string(first->first) + ", row " +
+                        std::to_string(first->second) + "; close it with ground nothing walks on");
+        }
     }
 
     std::vector<const map::MapObject*> targets(const std::string& target) const {

@@ -58,7 +58,7 @@ private:
 
 Requirements readRequirements(const Json& document, const std::string& file) {
     const Reader r(file);
-    r.onlyKeys(document, "the table", {"level", "map", "tilesize", "hero", "exit", "targetEnemies", "enemies",
+    r.onlyKeys(document, "the table", {"level", "map", "tilesize", "exit", "targetEnemies", "enemies",
                                        "objects", "numbered", "subsets", "reach"});
     Requirements out;
     out.file = file;
@@ -70,7 +70,6 @@ Requirements readRequirements(const Json& document, const std::string& file) {
             r.fail("tilesize", "is not a number above 0");
         out.tilesize = document["tilesize"].get<double>();
     }
-    out.hero = r.flag(document, "hero", true);
     out.exit = r.flag(document, "exit", true);
     out.targetEnemies = r.count(document, "targetEnemies");
     out.enemies = r.count(document, "enemies");

@@ -45,7 +45,6 @@ struct Requirements {
     std::string file;            // the table's path, in every message
     std::string map;             // the map file, beside the table
     double tilesize = 64;        // the level's `tilesize`
-    bool hero = true;            // the map places the hero (one "player-01" entity)
     bool exit = true;            // the map has an exit area ("callback.exit")
     std::optional<int> targetEnemies;
     std::optional<int> enemies;  // exactly this many enemies, when given

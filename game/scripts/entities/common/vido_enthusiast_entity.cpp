@@ -31,7 +31,7 @@ VidoEnthusiastEntity::VidoEnthusiastEntity(engine::EntityParams params, VidoEnth
 
 void VidoEnthusiastEntity::tick4realz(int tickNbr) {
     (void)tickNbr;
-    if (hasState("dead")) return;
+    if (hasState(engine::Entity::DEAD)) return;
     if (BadGuyAI::isTooHealthy(*this)) {
         BadGuyAI::convertToMob02(*this);
         return;

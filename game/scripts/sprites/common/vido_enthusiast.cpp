@@ -170,11 +170,11 @@ void VidoEnthusiastSprite::activateStateWithProperSequence(int id, double angle)
 
 void VidoEnthusiastSprite::frame4realz(int frameNbr) {
     (void)frameNbr;
-    if (entity().hasState("dead")) {
+    if (entity().hasState(engine::Entity::DEAD)) {
         setState(stateId(DEAD_STATE));
         return;
     }
-    const int base = entity().hasState("moving") ? baseMovementState_ : BASE_IDLE_STATE;
+    const int base = entity().hasState(engine::Entity::MOVING) ? baseMovementState_ : BASE_IDLE_STATE;
     activateStateWithProperSequence(getStateIndex(base), movementAngle);
 }
 

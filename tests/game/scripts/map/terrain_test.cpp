@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "game/scripts/map/map_test_support.h"
+#include "scripts/globals.h"
 
 namespace {
 
@@ -214,6 +217,57 @@ TEST_F(Terrain, ManualCollisionsAreCountedPerRectangle) {
     m.removeManualCollision(overWall);
     EXPECT_TRUE(*m.willCollide({{18, 18}}));  // the terrain stays
     EXPECT_THROW(m.addManualCollision({.left = 0, .top = 0, .width = 10}), std::invalid_argument);
+}
+
+// With the movement footprint shown, an added collision draws its own rectangle, once, in the
+// first cell it marks; it is no body, and it goes when that cell is freed.
+TEST_F(Terrain, AManualCollisionIsDrawnOnlyWithTheMovementFootprintShown) {
+    struct Case {
+        const char* name;
+        bool enabled, footprint, drawn;
+    };
+    const Case cases[] = {
+        {"both flags", true, true, true},
+        {"footprint without the master switch", false, true, false},
+        {"master switch alone", true, false, false},
+        {"neither", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals::debug().enabled = c.enabled;
+        Globals::debug().movementFootprint = c.footprint;
+        Map& m = build({{"default", {{99, WALL}}}});
+        const std::size_t children = m.getMapLayout()->nbrOfChildren(), bodies = f.world.bodyCount();
+        const CollisionConfig door{.left = 70, .top = 40, .width = 50, .height = 30};  // walls and flyers
+        m.addManualCollision(door);
+        EXPECT_EQ(m.getMapLayout()->nbrOfChildren(), children + (c.drawn ? 1 : 0));
+        EXPECT_EQ(f.world.bodyCount(), bodies);
+        const CollisionMap& walk = m.layerSets.at("default")->collisionMaps.at("canwalk");
+        const CollisionMap& fly = m.layerSets.at("default")->collisionMaps.at("canfly");
+        int drawnCells = 0;
+        for (int row = 0; row < walk.rows(); ++row)
+            for (int column = 0; column < walk.columns(); ++column)
+                for (const CollisionMap* cells : {&walk, &fly})
+                    if (const CellContent* cell = cells->at(row, column); cell && isManualCollision(*cell)) ++drawnCells;
+        EXPECT_EQ(drawnCells, c.drawn ? 1 : 0);
+        if (c.drawn) {
+            // Collision tiles of 32: the rectangle starts in column 2, row 1, where it is drawn.
+            const auto& rectangle = std::get<ManualMark>(*walk.at(1, 2)).rectangle;
+            ASSERT_TRUE(rectangle);
+            EXPECT_EQ((std::array{rectangle->getLeft(), rectangle->getTop(), rectangle->getWidth(), rectangle->getHeight()}),
+                      (std::array{70.0, 40.0, 50.0, 30.0}));
+            const auto* fill = std::get_if<platform::Color>(&rectangle->display.primaryObject->fill());
+            ASSERT_NE(fill, nullptr);
+            EXPECT_EQ((std::array{fill->r, fill->g, fill->b}), (std::array{0.0, 0.0, 1.0}));
+            EXPECT_NEAR(fill->a, 50.0 / 255, 1e-6);
+            EXPECT_EQ(rectangle->display.primaryObject->strokeWidth(), 1);
+        }
+        EXPECT_TRUE(*m.willCollide({{2, 1}, {3, 2}}));
+        m.removeManualCollision(door);
+        EXPECT_EQ(m.getMapLayout()->nbrOfChildren(), children);
+        EXPECT_FALSE(*m.willCollide({{2, 1}, {3, 2}}));
+    }
+    Globals::debug() = {};
 }
 
 TEST_F(Terrain, TheJumpCacheGoesOnlyWhenACellFlips) {

@@ -6,6 +6,7 @@
 
 #include "game/r/worlds/testering/levels/replay_game.h"
 #include "r/worlds/testering/levels/path_test/path_test.h"
+#include "scripts/engine/damageable.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(Replay, TheSwitchTestTurnsItsThreeSwitchesNineEnthusiastsStandAtTheirCorn
 // The crate pushed onto the plate holds the first gate open; the swarms cut the hero off in the
 // hall, where he falls once both gates are open.
 TEST_F(Replay, X1OpensBothGatesAndUnleashesEachSwarmOnce) {
-    play(TESTERING + "x-1/x-1", "x-1.jsonl", 420, {"switch.gate.down", "callback.area2"});
+    play(TESTERING + "x-1/x-1", "x-1-swarms.jsonl", 420, {"switch.gate.down", "callback.area2"});
     EXPECT_EQ(heard["switch.gate.down"], 1) << trackText();
     EXPECT_GE(heard["callback.area2"], 1) << trackText();
     for (const char* gate : {"gate1", "gate2"}) {
@@ -41,6 +42,22 @@ TEST_F(Replay, X1OpensBothGatesAndUnleashesEachSwarmOnce) {
     EXPECT_EQ(unleashed("swarm2"), 1);
     ASSERT_NE(level(), nullptr);
     EXPECT_EQ(level()->won, std::optional<bool>(false)) << trackText();
+}
+
+// x-1 won: the crate holds the first gate open, and the hero walks east along the gates' upper
+// row (the barrel and crate in the hall stand on the lower one), tapping the oink ahead of him
+// so the second swarm and the east yard's pair are pushed aside, into the exit with the first
+// swarm at his heels. The plate goes down once and both gates stay open; nobody dies on the way.
+TEST_F(Replay, X1IsWonThroughBothGatesWithTheOinkClearingTheWay) {
+    play(TESTERING + "x-1/x-1", "x-1.jsonl", 300, {"switch.gate.down", "callback.area2", "callback.exit", "death"});
+    EXPECT_EQ(heard["switch.gate.down"], 1) << trackText();
+    EXPECT_GE(heard["callback.area2"], 1) << trackText();
+    EXPECT_EQ(heard["callback.exit"], 1) << trackText();
+    EXPECT_EQ(heard["death"], 0) << trackText();
+    for (const char* gate : {"gate1", "gate2"}) EXPECT_TRUE(subsetShown(std::string(gate) + "open")) << gate << "; " << trackText();
+    ASSERT_NE(hero(), nullptr) << trackText();
+    EXPECT_GT(hero()->damageable()->getHps(), 0) << trackText();
+    expectWon();
 }
 
 // A line drawn over the map, walked point by point, then a tap that sends the walker round the

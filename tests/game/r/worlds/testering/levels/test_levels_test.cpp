@@ -14,7 +14,7 @@
 #include "scripts/enums.h"
 #include "scripts/levels/campaign_factory.h"
 #include "scripts/levels/level_scene.h"
-#include "scripts/levels/level_scripts.h"
+#include "r/level_scripts.h"
 #include "scripts/services/level_loader.h"
 #include "scripts/services/level_mgmt.h"
 #include "scripts/services/resource_loader.h"
@@ -45,10 +45,22 @@ struct TestLevel : menutest::MenuGame {
 TEST_F(TestLevel, EveryLevelModuleIsNamedByTheTestWorldsPack) {
     start();
     const platform::Json pack = services::LevelManagement::shared().getLevels(TESTERING_WORLD);
-    for (const levels::LevelScripts::Module& module : levels::LevelScripts::modules()) {
+    for (const levels::LevelScripts::Module& module : r::levelScripts()) {
         bool named = false;
         for (const platform::Json& record : pack) named = named || record.value("sceneName", "") == module.sceneName;
         EXPECT_TRUE(named) << module.sceneName;
+    }
+}
+
+// The other way round: start-up registers the levels' table, so each scene the pack lists is one
+// the game can enter.
+TEST_F(TestLevel, EverySceneOfTheTestWorldsPackResolvesToARegisteredLevel) {
+    start();
+    const platform::Json pack = services::LevelManagement::shared().getLevels(TESTERING_WORLD);
+    ASSERT_FALSE(pack.empty());
+    for (const platform::Json& record : pack) {
+        const std::string sceneName = record.value("sceneName", "");
+        EXPECT_TRUE(game->scenes().isRegistered(sceneName)) << sceneName;
     }
 }
 

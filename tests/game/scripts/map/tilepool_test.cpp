@@ -1,6 +1,6 @@
 // The tile pool: pool keys per id and tint, the last released picture reused first, and place
 // and release that change nothing twice.
-#include "scripts/map/tile_pool.h"
+#include "scripts/map/tilepool.h"
 
 #include <gtest/gtest.h>
 

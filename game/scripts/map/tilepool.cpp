@@ -1,4 +1,4 @@
-#include "scripts/map/tile_pool.h"
+#include "scripts/map/tilepool.h"
 
 #include "scripts/components/animation.h"
 #include "scripts/components/image.h"

@@ -1,0 +1,25 @@
+#include "r/level_scripts.h"
+
+#include <utility>
+
+#include "r/worlds/testering/levels/path_test/path_test.h"
+#include "r/worlds/testering/levels/switch_test/switch_test.h"
+#include "r/worlds/testering/levels/test_levels.h"
+#include "r/worlds/testering/levels/x-1/x-1.h"
+#include "scripts/levels/campaign_factory.h"
+
+namespace r {
+
+std::vector<levels::LevelScripts::Module> levelScripts() {
+    namespace testering = levels::testering;
+    std::vector<levels::LevelScripts::Module> all;
+    for (testering::PlainTestLevel& level : testering::plainTestLevels()) {
+        all.push_back({level.sceneName, [params = std::move(level.params)] { return levels::CampaignFactory::build(params); }});
+    }
+    all.push_back({"r/worlds/testering/levels/switch_test/switch_test", testering::SwitchTest::build});
+    all.push_back({"r/worlds/testering/levels/x-1/x-1", testering::X1Level::build});
+    all.push_back({"r/worlds/testering/levels/path_test/path_test", testering::pathTest});
+    return all;
+}
+
+}  // namespace r
