@@ -26,6 +26,10 @@
 #include "scripts/services/game_equipment.h"
 #include "scripts/services/level_loader.h"
 #include "scripts/scenes/coming_soon.h"
+#include "scripts/scenes/game_type.h"
+#include "scripts/scenes/level_chooser.h"
+#include "scripts/scenes/overworld_editor.h"
+#include "scripts/scenes/world_chooser.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
 #include "scripts/services/build_settings.h"
@@ -270,20 +274,23 @@ void Game::registerScenes() {
     services_.scenes->registerScene(controls::PAUSE_OVERLAY, [] { return std::make_unique<overlays::PauseOverlay>(); });
     services_.scenes->registerScene(overlays::LEVEL_INTRO_OVERLAY, [] { return std::make_unique<overlays::LevelIntroOverlay>(); });
     services_.scenes->registerScene(overlays::PLAYER_EQUIP_OVERLAY, [] { return std::make_unique<overlays::PlayerEquipOverlay>(); });
-    // The title's targets that are not built yet share one stand-in that says so.
+    services_.scenes->registerScene(scenes::GAME_TYPE_SCENE, [] { return std::make_unique<scenes::GameTypeScene>(); });
+    services_.scenes->registerScene(SceneCommon::WORLD_CHOOSER_SCENE, [] { return std::make_unique<scenes::WorldChooserScene>(); });
+    services_.scenes->registerScene(SceneCommon::LEVEL_CHOOSER_SCENE, [] { return std::make_unique<scenes::LevelChooserScene>(); });
+    services_.scenes->registerScene(scenes::OVERWORLD_EDITOR_SCENE, [] { return std::make_unique<scenes::OverworldEditorScene>(); });
+    // The screens that are not built yet share one stand-in that says so.
     const struct {
         const char* scene;
         const char* heading;
-    } comingSoon[] = {{scenes::GAME_TYPE_SCENE, "Game type"},
-                      {scenes::OPTIONS_SCENE, "Options"},
-                      {scenes::STATS_SCENE, "Statistics"},
-                      {SceneCommon::LEVEL_CHOOSER_SCENE, "Levels"},
-                      {SceneCommon::WORLD_CHOOSER_SCENE, "Worlds"},
-                      {SceneCommon::SURVIVAL_CHOOSER_SCENE, "Survival"}};
+        const char* backTo;
+    } comingSoon[] = {{scenes::OPTIONS_SCENE, "Options", scenes::TITLE_SCENE},
+                      {scenes::STATS_SCENE, "Statistics", scenes::TITLE_SCENE},
+                      {SceneCommon::SURVIVAL_CHOOSER_SCENE, "Survival", scenes::GAME_TYPE_SCENE}};
     levels::LevelScripts::registerModules(*services_.scenes, r::levelScripts());
     for (const auto& screen : comingSoon) {
-        const std::string heading = screen.heading;
-        services_.scenes->registerScene(screen.scene, [heading] { return std::make_unique<scenes::ComingSoonScene>(heading); });
+        const std::string heading = screen.heading, backTo = screen.backTo;
+        services_.scenes->registerScene(screen.scene,
+                                        [heading, backTo] { return std::make_unique<scenes::ComingSoonScene>(heading, backTo); });
     }
 }
 

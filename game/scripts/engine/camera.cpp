@@ -102,9 +102,10 @@ void validate(const CameraMoveParams& params) {
 
 }  // namespace
 
-void init(CameraParams params) {
+CameraOwner init(CameraParams params) {
     destroy();  // an earlier camera's transitions and own parent
     State& s = state();
+    s.owner = {s.nextGeneration++};
     s.ownsParent = !params.parent;
     s.layers.parentLayout = params.parent ? params.parent : components::AbsoluteLayout::create();
     s.layers.zoomComposite = compositeIn(s.layers.parentLayout);
@@ -125,6 +126,7 @@ void init(CameraParams params) {
     s.displayBounds = params.displayBounds;
     s.scope = std::make_unique<components::Scope>();
     centerViewport();
+    return s.owner;
 }
 
 void setContent(const components::ComponentPtr& content) {
@@ -330,7 +332,15 @@ void destroy() {
     }
     if (s.scope) s.scope->end();
     if (s.ownsParent && s.layers.parentLayout) s.layers.parentLayout->remove();
+    const std::uint64_t nextGeneration = s.nextGeneration;
     s = State{};
+    s.nextGeneration = nextGeneration;
 }
+
+void destroy(CameraOwner owner) {
+    if (owner.generation != 0 && owner == state().owner) destroy();
+}
+
+CameraOwner owner() { return state().owner; }
 
 }  // namespace engine::Camera

@@ -10,6 +10,7 @@
 //
 // Its state lives in the running game. Every transition it runs is made through its own scope,
 // which `destroy` ends: nothing the camera started runs on into the next level.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -102,9 +103,18 @@ struct CameraLayers {
     std::shared_ptr<components::Composite> overlayLayout;  // over the content, zoomed, not panned; while laid
 };
 
+// Whoever set the camera up last: a level, the level chooser's map, the overworld editor. On a
+// change between such scenes the next one is created (and sets up its camera) before the last
+// one exits, so a scene ends the camera through its owner and ends only the camera it made.
+struct CameraOwner {
+    std::uint64_t generation = 0;  // 0: owns nothing
+    bool operator==(const CameraOwner&) const = default;
+};
+
 namespace Camera {
 
-void init(CameraParams params);
+// Ends any earlier camera first; the owner answers for the new one.
+CameraOwner init(CameraParams params);
 // components::AssertionError "Camera content can only be a component or a layout." for null.
 // The previous content is removed.
 void setContent(const components::ComponentPtr& content);
@@ -143,10 +153,14 @@ void pauseOverlayAlphaTransition();
 void resumeOverlayAlphaTransition();
 
 bool isInitialized();
+// The owner of the camera now; owns nothing while none is initialised.
+CameraOwner owner();
 const CameraLayers& displayContainers();
 // Ends every transition of the camera and forgets its layers, bounds and state. Only a parent
 // of the camera's own leaves the display: the other layers go with the caller's parent.
 void destroy();
+// As destroy(), but only when `owner` made the camera there is now: a later camera is left alone.
+void destroy(CameraOwner owner);
 
 }  // namespace Camera
 

@@ -35,6 +35,9 @@ struct State {
     RunningTransitions currentTransitions;
     // Every transition the camera runs; it ends at destroy.
     std::unique_ptr<components::Scope> scope;
+    CameraOwner owner;
+    // The generation the next camera gets; kept across destroy, so no owner is ever reused.
+    std::uint64_t nextGeneration = 1;
 };
 
 State& state();

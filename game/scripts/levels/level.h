@@ -28,6 +28,7 @@
 #include "scripts/controls/focus_manager.h"
 #include "scripts/controls/gem_counter.h"
 #include "scripts/controls/linearlayout.h"
+#include "scripts/engine/camera.h"
 #include "scripts/engine/collisionfilters.h"
 #include "scripts/engine/cut_scene.h"
 #include "scripts/engine/entity_handle.h"
@@ -113,6 +114,8 @@ public:
     std::unique_ptr<map::MapParams> mapParams;
     std::unique_ptr<map::Map> map;
     std::unique_ptr<controls::CameraInput> cameraInputs;
+    // The level's camera; the next scene may have set up its own before the level exits.
+    engine::CameraOwner cameraOwner;
 
     engine::EntityHandle playerEntity;
     // The hero's hit points over his total as the level was left (read before the World ends).

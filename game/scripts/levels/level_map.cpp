@@ -36,14 +36,15 @@ SceneMap buildSceneMap(const std::string& filename, std::optional<double> tilesi
     return built;
 }
 
-void cameraOverMap(const components::ComponentPtr& parent, map::Map& map, double zoom) {
+engine::CameraOwner cameraOverMap(const components::ComponentPtr& parent, map::Map& map, double zoom) {
     const double w = map.dimensions.width, h = map.dimensions.height;
-    Camera::init({.parent = parent,
+    const engine::CameraOwner owner = Camera::init({.parent = parent,
                   .width = w,
                   .height = h,
                   .displayBounds = {.minCameraX = -w / 2, .maxCameraX = w / 2, .minCameraY = -h / 2, .maxCameraY = h / 2}});
     Camera::setContent(map.getMapLayout());
     if (!Globals::isDebugOn(&Globals::DebugFlags::physics)) Camera::zoom(zoom);
+    return owner;
 }
 
 controls::CameraInputParams cameraGestures(const components::ComponentPtr& parent) {

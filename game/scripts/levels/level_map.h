@@ -12,6 +12,7 @@
 #include "platform/physics/physics_world.h"
 #include "scripts/components/component_api.h"
 #include "scripts/controls/camerainput.h"
+#include "scripts/engine/camera.h"
 #include "scripts/engine/collisionfilters.h"
 #include "scripts/map/map.h"
 
@@ -32,8 +33,8 @@ SceneMap buildSceneMap(const std::string& filename, std::optional<double> tilesi
                        std::span<const CollisionPair> pairs);
 
 // The camera over the whole map inside `parent`, at `zoom` (unless the physics are drawn for
-// debugging, which want the whole map).
-void cameraOverMap(const components::ComponentPtr& parent, map::Map& map, double zoom);
+// debugging, which want the whole map). The owner ends that camera, and no later one.
+engine::CameraOwner cameraOverMap(const components::ComponentPtr& parent, map::Map& map, double zoom);
 
 // Two-finger drags that move the camera and pinches that zoom it, in `parent`.
 controls::CameraInputParams cameraGestures(const components::ComponentPtr& parent);

@@ -210,7 +210,7 @@ void LevelScene::exit(const platform::SceneEvent&) {
     InputControl::destroy();
     GameController::unregisterId(LevelFactory::CONTROLLER_ID);
     level.listeners.clear();
-    engine::Camera::destroy();
+    engine::Camera::destroy(level.cameraOwner);
     if (level.cameraInputs) level.cameraInputs->destroy();
     controls::AmmoControl::destroy();
     controls::PauseControl::destroy();

@@ -107,7 +107,7 @@ void preloadGraphics(Level& level, const LevelParams& params) {
 }
 
 void buildViewport(Level& level, const LevelParams& params) {
-    cameraOverMap(level.layout, *level.map, LevelFactory::INITIAL_ZOOM);
+    level.cameraOwner = cameraOverMap(level.layout, *level.map, LevelFactory::INITIAL_ZOOM);
     if (params.cameraOverlayImage) Camera::addOverlay(*params.cameraOverlayImage, params.cameraOverlayOpacity.value_or(1));
     // Players never move the level's camera by hand; developers may, to look around a map.
     controls::CameraInputParams gestures = cameraGestures(level.layout);

@@ -1,6 +1,7 @@
 #pragma once
 // What the choosers are entered with when a level's overlays lead back to them.
 #include <optional>
+#include <string>
 
 namespace scenes {
 
@@ -12,11 +13,18 @@ struct LevelChooserParams {
     std::optional<int> unlockedLevelIndex;
     // The level to focus.
     std::optional<int> levelIndex;
+    // The world's level pack, as the world chooser passes it (the chooser reads the world's own).
+    std::optional<std::string> levelPack;
 };
 
 // The world chooser: the world whose card shows first, clamped to the last card.
 struct WorldChooserParams {
     std::optional<int> startingWorldIndex;
+};
+
+// The overworld editor of one world's map; later entries without a world keep the last one.
+struct OverworldEditorParams {
+    std::optional<int> worldIndex;
 };
 
 // The survival chooser: the survival level to focus.

@@ -37,7 +37,7 @@ void ComingSoonScene::build(const components::ComponentPtr& layout) {
 
 std::optional<SceneCommon::BackAction> ComingSoonScene::backAction() {
     return [this] {
-        goTo(TITLE_SCENE);
+        goTo(backTo_);
         return true;
     };
 }

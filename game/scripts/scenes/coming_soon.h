@@ -1,7 +1,8 @@
 #pragma once
-// A stand-in for the menu screens that are not built yet (game type, options, statistics, the
-// choosers a level leads back to): it says so, and its Back button and the back key return to the
-// title. Each of those screens' names is registered to it until the real screen replaces it.
+// A stand-in for the menu screens that are not built yet (options, statistics, the survival
+// chooser): it says so, and its Back button and the back key return where the screen's own would
+// (the title unless told). Each of those screens' names is registered to it until the real screen
+// replaces it.
 #include <string>
 
 #include "scripts/components/text.h"
@@ -13,7 +14,8 @@ namespace scenes {
 class ComingSoonScene : public MenuScene {
 public:
     // `heading` names the screen that will be here.
-    explicit ComingSoonScene(std::string heading) : heading_(std::move(heading)) {}
+    explicit ComingSoonScene(std::string heading, std::string backTo = "scripts.scenes.title")
+        : heading_(std::move(heading)), backTo_(std::move(backTo)) {}
 
     const controls::ButtonPtr& backButton() const { return back_; }
 
@@ -23,6 +25,7 @@ private:
     std::optional<SceneCommon::BackAction> backAction() override;
 
     std::string heading_;
+    std::string backTo_;
     controls::ButtonPtr back_;
 };
 

@@ -24,6 +24,7 @@ double bottomRowChooseLeft() { return utils::Screen::width() - BOTTOM_ROW_MARGIN
 
 void MenuScene::create(const platform::SceneEvent& event) {
     manager_ = &event.manager;
+    params_ = event.params;
     // Named after the screen ("title"), so a display-list dump shows which screen is up.
     const std::string& name = sceneName();
     view().name = name.substr(name.rfind('.') + 1);
@@ -39,11 +40,13 @@ void MenuScene::enter(const platform::SceneEvent&) {
         focusManager_ = controls::FocusManager::create({.forceOn = options_.focusOnTouchDevices});
         for (const controls::FocusablePtr& widget : focusables()) focusManager_->insertFocusable(widget);
     }
+    entered();
     if (std::optional<SceneCommon::BackAction> action = backAction()) backHandle_ = SceneCommon::addBackHandler(*action);
     if (options_.analytics == MenuFrameOptions::SceneEvent::onEnter) services::AnalyticsService::logScene();
 }
 
 void MenuScene::exit(const platform::SceneEvent&) {
+    exiting();
     SceneCommon::orientationExitSceneHandler(*this);
     SceneCommon::removeBackHandler(backHandle_);
     backHandle_.reset();
@@ -56,8 +59,8 @@ void MenuScene::didExit(const platform::SceneEvent&) {
     layout_.reset();
 }
 
-void MenuScene::goTo(std::string_view sceneName) {
-    manager_->gotoScene(sceneName, {.effect = MENU_EFFECT, .time = MENU_EFFECT_MS});
+void MenuScene::goTo(std::string_view sceneName, platform::SceneParams params) {
+    manager_->gotoScene(sceneName, {.effect = MENU_EFFECT, .time = MENU_EFFECT_MS, .params = std::move(params)});
 }
 
 }  // namespace scenes

@@ -62,6 +62,8 @@ public:
     // Between enter and exit, for a screen with a focus manager.
     const controls::FocusManagerPtr& focusManager() const { return focusManager_; }
     const SceneCommon::BackHandlePtr& backHandle() const { return backHandle_; }
+    // What the screen was entered with (valid from create until the next entry).
+    const platform::SceneParams& sceneParams() const { return params_; }
 
 protected:
     explicit MenuScene(MenuFrameOptions options = {}) : options_(options) {}
@@ -73,14 +75,19 @@ protected:
     virtual std::vector<controls::FocusablePtr> focusables() { return {}; }
     // What back does (the Back button's action); nothing: the screen has no back handler.
     virtual std::optional<SceneCommon::BackAction> backAction() { return std::nullopt; }
+    // A screen's own steps on entering, once its focus ring is filled and before its back handler.
+    virtual void entered() {}
+    // A screen's own steps on leaving, before the frame's.
+    virtual void exiting() {}
 
     // Goes to another menu screen with the menus' effect.
-    void goTo(std::string_view sceneName);
+    void goTo(std::string_view sceneName, platform::SceneParams params = {});
     platform::SceneManager& manager() const { return *manager_; }
 
 private:
     MenuFrameOptions options_;
     platform::SceneManager* manager_ = nullptr;
+    platform::SceneParams params_;
     std::shared_ptr<components::SceneLayout> layout_;
     controls::FocusManagerPtr focusManager_;
     SceneCommon::BackHandlePtr backHandle_;

@@ -122,6 +122,40 @@ TEST_F(CameraTest, IsInitializedOnlyBetweenInitAndDestroyAndOffersTheMapNothingO
     EXPECT_TRUE(content->isValid());
 }
 
+// Scenes that set the camera up at their creation (a level, the level chooser's map, the overworld
+// editor) are created before the scene they replace exits: the leaving one's teardown must leave
+// the newcomer's camera alone.
+TEST_F(CameraTest, AnOwnerEndsOnlyTheCameraItMade) {
+    const engine::CameraOwner leaving = Camera::init({.width = WIDTH, .height = HEIGHT});
+    const engine::CameraOwner entering = Camera::init({.width = WIDTH, .height = HEIGHT});
+    EXPECT_NE(leaving, entering);
+    EXPECT_EQ(Camera::owner(), entering);
+    const components::ComponentPtr layers = Camera::displayContainers().parentLayout;
+
+    const struct {
+        const char* what;
+        engine::CameraOwner owner;
+        bool ends;
+    } steps[] = {{"an earlier owner", leaving, false},
+                 {"nobody", engine::CameraOwner{}, false},
+                 {"the owner", entering, true},
+                 {"the owner again", entering, false}};
+    for (const auto& step : steps) {
+        const bool wasUp = Camera::isInitialized();
+        Camera::destroy(step.owner);
+        EXPECT_EQ(Camera::isInitialized(), wasUp && !step.ends) << step.what;
+    }
+    EXPECT_FALSE(layers->isValid()) << "the owner's camera left the display";
+    EXPECT_EQ(Camera::owner(), engine::CameraOwner{});
+
+    // No later camera takes an owner that has been given out, even after a destroy.
+    const engine::CameraOwner later = Camera::init({.width = WIDTH, .height = HEIGHT});
+    EXPECT_NE(later, entering);
+    EXPECT_NE(later, leaving);
+    Camera::destroy(entering);
+    EXPECT_TRUE(Camera::isInitialized());
+}
+
 TEST_F(CameraTest, AParentOfItsOwnLeavesTheDisplayAtDestroy) {
     Camera::init({.width = WIDTH, .height = HEIGHT});
     const components::ComponentPtr own = Camera::displayContainers().parentLayout;

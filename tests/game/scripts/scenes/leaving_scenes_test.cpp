@@ -14,7 +14,10 @@
 #include "scripts/overlays/campaign_level_complete.h"
 #include "scripts/overlays/level_intro.h"
 #include "scripts/overlays/player_equip.h"
+#include "scripts/scenes/chooser_params.h"
 #include "scripts/scenes/common.h"
+#include "scripts/scenes/level_chooser.h"
+#include "scripts/scenes/overworld_editor.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
 #include "scripts/services/after_level_popup.h"
@@ -68,13 +71,30 @@ TEST_F(LeavingScenes, LeavingAnySceneLeavesNothingBehind) {
         game->scenes().registerScene(EMPTY_SCENE, [] { return std::make_unique<platform::Scene>(); });
         leave();
         const Counters before = count();
-        for (const char* scene : {scenes::SPLASH_SCENE, scenes::TITLE_SCENE, scenes::GAME_TYPE_SCENE,
-                                  scenes::OPTIONS_SCENE, scenes::STATS_SCENE}) {
-            game->scenes().gotoScene(scene);
+        const bool simulator = std::string(profile) == "desktop";
+        const struct Visit {
+            const char* scene;
+            platform::SceneParams params;
+            const char* what;
+        } visits[] = {
+            {scenes::SPLASH_SCENE, {}, ""},
+            {scenes::TITLE_SCENE, {}, ""},
+            {scenes::GAME_TYPE_SCENE, {}, ""},
+            {SceneCommon::WORLD_CHOOSER_SCENE, {}, ""},
+            // The map (its camera, gestures, card fades and the step to the new level) and the grid.
+            {SceneCommon::LEVEL_CHOOSER_SCENE, scenes::LevelChooserParams{.worldIndex = 1, .unlockedLevelIndex = 1}, "map"},
+            {SceneCommon::LEVEL_CHOOSER_SCENE, scenes::LevelChooserParams{.worldIndex = 4}, "grid"},
+            {scenes::OVERWORLD_EDITOR_SCENE, scenes::OverworldEditorParams{.worldIndex = 1}, "simulator only"},
+            {scenes::OPTIONS_SCENE, {}, ""},
+            {scenes::STATS_SCENE, {}, ""},
+        };
+        for (const Visit& visit : visits) {
+            if (!simulator && std::string(visit.scene) == scenes::OVERWORLD_EDITOR_SCENE) continue;
+            game->scenes().gotoScene(visit.scene, {.params = visit.params});
             stepMs(1000);  // partway: the splash's timers and slides are still running
-            ASSERT_EQ(game->scenes().currentSceneName(), scene);
+            ASSERT_EQ(game->scenes().currentSceneName(), visit.scene);
             leave();
-            EXPECT_EQ(count(), before) << scene;
+            EXPECT_EQ(count(), before) << visit.scene << " " << visit.what;
         }
         game.reset();
         h.reset();

@@ -29,6 +29,8 @@ struct MenuGame : ::testing::Test {
     std::optional<startup::Game> game;
     // What start() starts the game with.
     startup::Game::Options gameOptions;
+    // The resources start() reads; empty: the test build's.
+    std::string resourceRoot;
 
     MenuGame() {
         Globals::dev() = false;  // the screens as a player's build shows them, unless a test says otherwise
@@ -48,6 +50,7 @@ struct MenuGame : ::testing::Test {
         harness::HarnessOptions options;
         options.identity = platform::SystemInfo::profileNamed(profile);
         if (adjust) adjust(*options.identity);
+        if (!resourceRoot.empty()) options.resourceRoot = resourceRoot;
         options.contentArea = [](double s, double l) {
             const config::ContentArea a = config::contentArea(s, l);
             return platform::ContentSize{a.width, a.height};

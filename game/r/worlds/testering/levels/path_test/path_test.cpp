@@ -97,7 +97,7 @@ void PathTestScene::create(const platform::SceneEvent&) {
     layout_ = components::SceneLayout::create({.group = viewPtr()});
 
     sceneMap_ = buildSceneMap(MAP_NAME, std::nullopt, layout_, COLLISION_PAIRS);
-    cameraOverMap(layout_, *sceneMap_.map, ZOOM);
+    cameraOwner_ = cameraOverMap(layout_, *sceneMap_.map, ZOOM);
     // One finger is the pen: the view moves with two.
     cameraInput_ = std::make_unique<controls::CameraInput>(cameraGestures(layout_));
 
@@ -133,7 +133,7 @@ void PathTestScene::enter(const platform::SceneEvent&) { SceneCommon::orientatio
 void PathTestScene::exit(const platform::SceneEvent&) {
     World::destroy();
     sceneMap_ = {};
-    Camera::destroy();
+    Camera::destroy(cameraOwner_);
     cameraInput_->destroy();
     SceneCommon::orientationExitSceneHandler(*this);
     pauseButton_->destroy();

@@ -50,6 +50,7 @@ private:
     // The World destroys the map's contents at exit.
     SceneMap sceneMap_;
     std::unique_ptr<controls::CameraInput> cameraInput_;
+    engine::CameraOwner cameraOwner_;
     std::shared_ptr<components::Rectangle> drawingLayer_;
     controls::ButtonPtr pauseButton_, resumeButton_;
     engine::EntityHandle walker_;

@@ -1,0 +1,89 @@
+// The road a new player takes, as one input script on fresh documents in the development build
+// with every level open (the testering world stands in for world 1 until its levels exist):
+// splash, title, Play, campaign, the world chooser slid to the testering world, Choose, the
+// first level's cell, the equipment overlay's Play, the follow test walked to its exit, the
+// results' Next and back on the level chooser. Checked from the game's state: the scenes
+// visited in order and the progress written to the documents.
+#include <filesystem>
+
+#include "game/r/worlds/testering/levels/replay_game.h"
+#include "scripts/scenes/chooser_params.h"
+#include "scripts/scenes/common.h"
+#include "scripts/scenes/level_chooser.h"
+#include "scripts/services/level_mgmt.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* LEVEL_SCENE = "r.worlds.testering.levels.follow_test.follow_test";
+
+struct MenuRoad : replaytest::Replay {
+    // Every scene or overlay the game showed, each once as it came.
+    std::vector<std::string> visited;
+
+    void note(const std::string& name) {
+        if (!name.empty() && (visited.empty() || visited.back() != name)) visited.push_back(name);
+    }
+    void run(const std::string& script, int frames) {
+        start();
+        h->runtime().setDrawFrames(false);
+        const platform::InputScript input = platform::InputScript::load(replaytest::REPLAYS + script);
+        for (int frame = 1; frame <= frames; ++frame) {
+            input.pushFrame(h->runtime(), static_cast<std::uint64_t>(frame));
+            h->step();
+            note(scene());
+            if (platform::Scene* overlay = game->scenes().overlay()) note(overlay->sceneName());
+            if (frame % 30 == 0) {
+                if (const engine::Entity* walker = hero())
+                    track << " " << frame << ":(" << std::lround(walker->x) << "," << std::lround(walker->y) << ")";
+            }
+        }
+    }
+    std::string visits() const {
+        std::string all;
+        for (const std::string& name : visited) all += " " + name;
+        return "visited:" + all;
+    }
+    bool fileNamed(const std::string& name) {
+        for (const auto& entry : fs::recursive_directory_iterator(documents.path()))
+            if (entry.path().filename() == name) return true;
+        return false;
+    }
+};
+
+TEST_F(MenuRoad, FromTheSplashThroughTheMenusIntoTheFirstLevelAndBackToTheLevelChooser) {
+    Globals::dev() = true;
+    Globals::debug().enabled = true;
+    Globals::debug().unlockAllLevels = true;
+    run("menus_to_follow_test.jsonl", 1050);
+    const std::vector<std::string> road = {"scripts.scenes.splash",        "scripts.scenes.title",
+                                           "scripts.scenes.game_type",     "scripts.scenes.world_chooser",
+                                           "scripts.scenes.level_chooser", LEVEL_SCENE,
+                                           "scripts.overlays.player_equip", "scripts.overlays.campaign_level_complete",
+                                           "scripts.scenes.level_chooser"};
+    // In this order, whatever else showed between them.
+    std::size_t next = 0;
+    for (const std::string& name : visited)
+        if (next < road.size() && name == road[next]) ++next;
+    EXPECT_EQ(next, road.size()) << visits() << "; " << trackText();
+    ASSERT_EQ(scene(), "scripts.scenes.level_chooser") << visits();
+    auto& chooser = dynamic_cast<scenes::LevelChooserScene&>(*game->scenes().currentScene());
+    EXPECT_EQ(chooser.worldIndex(), 4);
+    const auto& params = std::any_cast<const scenes::LevelChooserParams&>(chooser.sceneParams());
+    EXPECT_EQ(params.unlockedLevelIndex, 2) << "the results' Next opens the level after the one won";
+    EXPECT_EQ(chooser.selectedLevel(), 2);
+
+    // The win was written to the documents: read anew from there, with the switch that opens
+    // everything off, the level was won once with a score and opened the next one alone.
+    Globals::debug().unlockAllLevels = false;
+    services::LevelManagement stored;
+    EXPECT_EQ(stored.getLevelWonCount(4, 1), 1);
+    EXPECT_TRUE(stored.getHighScore(4, 1).has_value());
+    const platform::Json levels = stored.getLevels(4);
+    EXPECT_EQ(levels[1].value("unlocked", false), true);
+    EXPECT_EQ(levels[2].value("unlocked", false), false);
+    EXPECT_TRUE(fileNamed("user_level_info.json")) << "the progress is on disk";
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// The game started for the screens between the title and a level: helpers to go straight to a
+// screen with its parameters, to press a controller's buttons, to drag a finger, and to find a
+// screen's own object.
+#include <stdexcept>
+#include <string>
+
+#include "game/scripts/scenes/menu_game_fixture.h"
+#include "platform/display/display_object.h"
+#include "platform/runtime/synthetic_events.h"
+#include "platform/scene/scene_manager.h"
+
+namespace choosertest {
+
+// The buttons of a pad as SDL numbers them.
+enum PadButton { A = 0, B = 1, DPAD_UP = 11, DPAD_DOWN = 12, DPAD_LEFT = 13, DPAD_RIGHT = 14 };
+
+struct ChooserGame : menutest::MenuGame {
+    platform::VirtualController* pad = nullptr;
+
+    // Starts on the profile, with a pad plugged in when asked, and waits on the title.
+    void startOnTitle(const char* profile = "desktop", bool withPad = false) {
+        start(profile);
+        if (withPad) {
+            pad = &h->addController("Acme Gamepad");
+            h->step();
+        }
+        toTitle();
+    }
+    // Straight to a screen with the menus' effect, and past it.
+    void open(const char* sceneName, platform::SceneParams params = {}) {
+        game->scenes().gotoScene(sceneName, {.effect = "zoomInOutFade", .time = 300, .params = std::move(params)});
+        settle();
+        ASSERT_EQ(scene(), sceneName);
+    }
+    template <typename S>
+    S& screen() {
+        auto* shown = dynamic_cast<S*>(game->scenes().currentScene());
+        if (!shown) throw std::logic_error("not on the expected screen: " + scene());
+        return *shown;
+    }
+    void button(int number) {
+        pad->setButton(number, true);
+        h->step();
+        pad->setButton(number, false);
+        h->step();
+    }
+    // A finger from one point to another in `moves` steps, a frame each, then lifted there.
+    void drag(double x0, double y0, double x1, double y1, int moves = 5) {
+        h->touch(platform::TouchPhase::began, x0, y0);
+        h->step();
+        for (int i = 1; i <= moves; ++i) {
+            h->touch(platform::TouchPhase::moved, x0 + (x1 - x0) * i / moves, y0 + (y1 - y0) * i / moves);
+            h->step();
+        }
+        h->touch(platform::TouchPhase::ended, x1, y1);
+        h->step();
+    }
+    platform::Point centreOf(const std::string& name) {
+        platform::DisplayObject* object = find(name);
+        if (!object) throw std::logic_error("no object named " + name);
+        const platform::Rect r = object->contentBounds();
+        return {(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2};
+    }
+};
+
+}  // namespace choosertest
