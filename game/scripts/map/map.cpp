@@ -178,7 +178,7 @@ std::shared_ptr<const TileInfo> Map::getTile(std::uint32_t gid) {
 std::shared_ptr<components::ComponentAPI> Map::getTileImage(std::uint32_t gid) {
     auto info = getTile(gid);
     if (!info)
-        throw std::invalid_argument(source->path() + ": no tileset holds the tile id " + std::to_string(decodeGid(gid).id));
+        throw std::runtime_error(source->path() + ": no tileset holds the tile id " + std::to_string(decodeGid(gid).id));
     components::ImageParams p;
     p.sheet = info->imageSheet;
     p.frame = info->frameIndex;
