@@ -1,5 +1,6 @@
 // Loads Tiled JSON maps through the game's reader without a window and prints, per file, the
-// load time, the tile and object counts, or the error that stopped it. It is how a map made
+// load time, the tile and object counts, or the error that stopped it: the reader's, or what a
+// level refuses of its objects (boxes off the map, not exactly one hero). It is how a map made
 // outside the project is tried.
 // Usage: map_load [--root DIR] [--tilesize N] FILE...
 //   --root: the resource folder the maps and their tileset pictures must lie in (default: each
@@ -16,6 +17,7 @@
 
 #include "platform/files/files.h"
 #include "platform/physics/physics_world.h"
+#include "scripts/engine/map_objects.h"
 #include "scripts/map/map.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/graphics.h"
@@ -51,7 +53,11 @@ Result load(const fs::path& root, const fs::path& file, double tilesize, const f
     Result result;
     result.micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     result.tiles = tileCount(loaded);
-    result.objects = loaded.getObjects().size();
+    // What the level asks of the objects once the map is read.
+    const std::vector<map::MapObject> objects = loaded.getObjects();
+    engine::MapObjects::check(loaded, objects);
+    engine::MapObjects::requireOneHero(engine::MapObjects::heroCount(objects), params.filename);
+    result.objects = objects.size();
     return result;
 }
 

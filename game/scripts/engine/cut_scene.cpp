@@ -1,5 +1,7 @@
 #include "scripts/engine/cut_scene.h"
 
+#include <cmath>
+
 #include <string>
 #include <utility>
 
@@ -210,6 +212,10 @@ void execute(CutSceneScript script) {
     components::require(!script.actions.empty(), "The cutScene must have actions to execute.");
     State& s = state();
     components::require(!s.playing, "A cut scene is already playing.");
+    // Checked before anything starts: the camera's return at the end could not refuse it
+    // without leaving the caller unanswered.
+    components::require(script.ignoreReanchoring || (std::isfinite(script.reanchorTime) && script.reanchorTime > 0),
+                        "The cutScene's reanchorTime must be a speed above 0.");
     s.scope = std::make_unique<components::Scope>();
     components::Scope& scope = *s.scope;
 

@@ -168,7 +168,7 @@ struct CutSceneScript {
     bool pauseWorld = false;  // pause the World at the start (the end never resumes it)
     // The camera stays where the cut scene left it, and onComplete runs at once.
     bool ignoreReanchoring = false;
-    // The speed of the camera's return, in content units per millisecond.
+    // The speed of the camera's return, in content units per millisecond: above 0.
     double reanchorTime = CutScene::DEFAULT_CAMERA_SPEED;
     // Loaded up front so that later actions show them in their first frame.
     std::vector<std::string> imagesFilesForPreload;
@@ -203,7 +203,9 @@ struct CutSceneDisplay {
 namespace CutScene {
 
 // Plays the script. components::AssertionError "The cutScene must have actions to execute."
-// without actions, "A cut scene is already playing." while one plays.
+// without actions, "A cut scene is already playing." while one plays, "The cutScene's
+// reanchorTime must be a speed above 0." for one that is not (unless it ignores reanchoring);
+// each before anything of it has started.
 void execute(CutSceneScript script);
 // Ends the cut scene now (Skip, the back key, the B button); nothing while none plays.
 void stop();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "scripts/engine/entity_fields.h"
 #include "scripts/engine/world.h"
@@ -44,6 +46,14 @@ const std::map<std::string, std::vector<LootEntry>, std::less<>> BASIC_LOOT{
     {std::string(Enums::EntityName::MOB_04), gemRows({{1, 8}, {0.5, 2}, {0.25, 4}})},
 };
 
+// A gem amount or multiplier from a map or a waves file: from 0 to `highest`.
+double inRange(double value, const char* key, double highest) {
+    if (!(value >= 0 && value <= highest))
+        throw std::invalid_argument(std::string("The entity parameter [") + key + "] cannot be " + utils::valueText(utils::Value(value)) +
+                                    ": it must be from 0 to " + utils::valueText(utils::Value(highest)) + ".");
+    return value;
+}
+
 std::vector<LootEntry> readRows(const Entity& entity) {
     std::vector<LootEntry> rows;
     auto found = entity.params.find("additionalLoot");
@@ -53,7 +63,7 @@ std::vector<LootEntry> readRows(const Entity& entity) {
     for (const utils::Value& row : *found) {
         LootEntry entry;
         entry.probability = numberIn(row, "probability").value_or(1);
-        entry.quantity = numberIn(row, "quantity").value_or(0);
+        entry.quantity = inRange(numberIn(row, "quantity").value_or(0), "quantity", services::LootService::MAX_GEM_AMOUNT);
         if (auto type = row.find("type"); row.is_object() && type != row.end() && type->is_string()) entry.type = type->get<std::string>();
         if (entry.type != GEM) {
             utils::log.warn("The entity " + entity.name + " has a loot row of type [" + entry.type + "], which cannot be dropped; it is left out.");
@@ -79,7 +89,8 @@ Lootable::Lootable(Entity& entity) : entity_(entity) {
     std::optional<double> multiplier = given ? numberIn(*given, "gemMultiplier") : std::nullopt;
     lootable.hasDroppedLoot = given ? booleanIn(*given, "hasDroppedLoot").value_or(false) : false;
     lootable.dropBasicLoot = dropBasic ? *dropBasic : booleanField(entity, "dropBasicLoot").value_or(true);
-    lootable.gemMultiplier = multiplier ? *multiplier : numberField(entity, "gemMultiplier").value_or(1);
+    lootable.gemMultiplier = inRange(multiplier ? *multiplier : numberField(entity, "gemMultiplier").value_or(1), "gemMultiplier",
+                                     services::LootService::MAX_GEM_MULTIPLIER);
     additionalLoot = readRows(entity);
 }
 

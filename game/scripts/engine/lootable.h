@@ -30,7 +30,8 @@ public:
     // `gemMultiplier` (the map object's property, else the parameter) and the parameter list
     // `additionalLoot`; a row of another type than "gem" is left out with a warning. Composes
     // the layer. std::logic_error when a later mixin is already there; std::invalid_argument
-    // naming a field of the wrong kind.
+    // naming a field of the wrong kind, a gemMultiplier outside 0 to MAX_GEM_MULTIPLIER or a
+    // row's quantity outside 0 to MAX_GEM_AMOUNT.
     static Lootable& addTo(Entity& entity);
 
     // Drops the loot as "gem" entities registered with the World. Each call drops again.

@@ -1,9 +1,13 @@
 // The last step of the World's init: every object of the tile map becomes what its type names,
 // tested in this order: entities, tile objects, callback areas, swarm triggers, swarm areas,
 // orders, saved camera objects, switched entities, points and paths.
+#include "scripts/engine/map_objects.h"
+
+#include <cmath>
 #include <string>
 
 #include "scripts/engine/world_state.h"
+#include "scripts/map/map_limits.h"
 #include "scripts/enums.h"
 #include "scripts/utils/event_bus.h"
 #include "scripts/utils/log.h"
@@ -78,13 +82,13 @@ void order(State& s, const map::MapObject& object) {
         made.type = kind == "patrol" ? Enums::OrderType::PATROL : Enums::OrderType::PATH;
         made.path = object.points.value_or(std::vector<map::MapPoint>{});
     } else if (kind == "wander") {
-        const utils::Value& p = object.entityParams;
-        const utils::Value properties = p.value("mapProperties", utils::Value::object());
+        const MapObjects::Box box = MapObjects::boxOf(*s.worldTileMap, object);
+        const utils::Value properties = object.entityParams.value("mapProperties", utils::Value::object());
         made.type = Enums::OrderType::WANDER;
-        made.minX = p.value("x", 0.0);
-        made.maxX = *made.minX + properties.value("width", 0.0);
-        made.minY = p.value("y", 0.0);
-        made.maxY = *made.minY + properties.value("height", 0.0);
+        made.minX = box.x;
+        made.maxX = box.x + box.width;
+        made.minY = box.y;
+        made.maxY = box.y + box.height;
         for (auto [name, field] : {std::pair{"minWait", &made.minWait}, {"maxWait", &made.maxWait}, {"waitChance", &made.waitChance}})
             if (auto found = properties.find(name); found != properties.end() && found->is_number()) *field = found->get<double>();
     } else {
@@ -111,10 +115,8 @@ void switched(State& s, const map::MapObject& object) {
 }
 
 void point(State& s, const map::MapObject& object) {
-    const utils::Value& p = object.entityParams;
-    const utils::Value properties = p.value("mapProperties", utils::Value::object());
-    s.coordinatesByMapName[object.mapName] = {p.value("x", 0.0) + properties.value("width", 0.0) / 2,
-                                              p.value("y", 0.0) + properties.value("height", 0.0) / 2};
+    const MapObjects::Box box = MapObjects::boxOf(*s.worldTileMap, object);
+    s.coordinatesByMapName[object.mapName] = {box.x + box.width / 2, box.y + box.height / 2};
 }
 
 void registerMapObject(State& s, const map::MapObject& object) {
@@ -156,15 +158,108 @@ void registerMapObject(State& s, const map::MapObject& object) {
 
 }  // namespace
 
+// The World's messages name the map by the file the level gave it.
+std::invalid_argument objectError(const map::Map& tileMap, const map::MapObject& object, const std::string& problem) {
+    return std::invalid_argument(tileMap.params.filename + ": the object [" + object.mapName + "] of type [" + object.type + "]: " +
+                                 problem);
+}
+
 void registerMapObjects(State& s) {
-    for (const map::MapObject& object : s.worldTileMap->getObjects()) {
+    const std::vector<map::MapObject> objects = s.worldTileMap->getObjects();
+    MapObjects::check(*s.worldTileMap, objects);
+    for (const map::MapObject& object : objects) {
         try {
             registerMapObject(s, object);
         } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument(s.worldTileMap->params.filename + ": the object [" + object.mapName + "] of type [" +
-                                        object.type + "]: " + e.what());
+            throw objectError(*s.worldTileMap, object, e.what());
         }
     }
 }
 
 }  // namespace engine::World::detail
+
+namespace engine::MapObjects {
+
+namespace {
+
+using World::detail::objectError;
+using World::detail::part;
+namespace Names = Enums::EntityName;
+
+// How far from the map's origin anything may stand, in map units: the reader's bound on the
+// file's pixels, at the map's scale.
+double reach(const map::Map& tileMap) { return (map::MAX_COORDINATE + map::MAX_TILE_SIZE) * tileMap.dimensions.scale; }
+
+// The number under the key, `fallback` when absent; the problem otherwise.
+double coordinate(const utils::Value& record, const char* key, double lowest, double highest, double fallback) {
+    auto found = record.find(key);
+    if (found == record.end()) return fallback;
+    if (!found->is_number()) throw std::invalid_argument(std::string(key) + " is " + found->dump() + ", not a number");
+    const double value = found->get<double>();
+    if (!(value >= lowest && value <= highest))
+        throw std::invalid_argument(std::string(key) + " is " + utils::valueText(*found) + ", outside the " +
+                                    utils::valueText(utils::Value(lowest)) + " to " + utils::valueText(utils::Value(highest)) +
+                                    " the map can reach");
+    return value;
+}
+
+const utils::Value& mapPropertiesOf(const map::MapObject& object) {
+    static const utils::Value none = utils::Value::object();
+    auto found = object.entityParams.find("mapProperties");
+    return found != object.entityParams.end() && found->is_object() ? *found : none;
+}
+
+Box readBox(const map::Map& tileMap, const map::MapObject& object) {
+    const double far = reach(tileMap);
+    const utils::Value& properties = mapPropertiesOf(object);
+    return {coordinate(object.entityParams, "x", -far, far, 0), coordinate(object.entityParams, "y", -far, far, 0),
+            coordinate(properties, "width", 0, far, 0), coordinate(properties, "height", 0, far, 0)};
+}
+
+// A wanderer walks to points of its box: one off the map sends it on paths without end.
+void checkWanderBox(const map::Map& tileMap, const Box& box) {
+    const map::MapDimensions& d = tileMap.dimensions;
+    const bool onMap = box.x >= -d.tileWidth && box.y >= -d.tileHeight && box.x + box.width <= d.width + d.tileWidth &&
+                       box.y + box.height <= d.height + d.tileHeight;
+    if (!onMap)
+        throw std::invalid_argument("the wander box from (" + utils::valueText(utils::Value(box.x)) + ", " +
+                                    utils::valueText(utils::Value(box.y)) + ") of " + utils::valueText(utils::Value(box.width)) + " by " +
+                                    utils::valueText(utils::Value(box.height)) + " does not lie on the map (" +
+                                    utils::valueText(utils::Value(d.width)) + " by " + utils::valueText(utils::Value(d.height)) + ")");
+}
+
+}  // namespace
+
+Box boxOf(const map::Map& tileMap, const map::MapObject& object) { return readBox(tileMap, object); }
+
+void check(const map::Map& tileMap, const std::vector<map::MapObject>& objects) {
+    for (const map::MapObject& object : objects) {
+        try {
+            const Box box = readBox(tileMap, object);
+            if (utils::beginsWith(object.type, "order") && part(object.type, 1) == "wander") checkWanderBox(tileMap, box);
+            const bool tileObject = utils::beginsWith(object.type, "object") &&
+                                    (part(object.type, 1) == "pushable" || part(object.type, 1) == "pickupable");
+            if (tileObject && !object.gid) throw std::invalid_argument("it shows no tile (it has no gid)");
+        } catch (const std::invalid_argument& e) {
+            throw objectError(tileMap, object, e.what());
+        }
+    }
+}
+
+std::size_t heroCount(const std::vector<map::MapObject>& objects) {
+    std::size_t heroes = 0;
+    for (const map::MapObject& object : objects) {
+        const bool entity = object.type == "entity" || utils::beginsWith(object.type, "switched");
+        if (entity && object.entityName == std::optional<std::string>(Names::PLAYER_01)) ++heroes;
+    }
+    return heroes;
+}
+
+void requireOneHero(std::size_t heroes, const std::string& file) {
+    if (heroes == 1) return;
+    throw map::MapFormatError(file + ": the map places " + (heroes == 0 ? std::string("no hero") : std::to_string(heroes) + " heroes") +
+                              "; a level's map places exactly one (an object whose entityName is " + std::string(Names::PLAYER_01) +
+                              ")");
+}
+
+}  // namespace engine::MapObjects

@@ -198,6 +198,10 @@ void executeSpawn(const std::shared_ptr<Running>& r, WaveAction& action, std::si
     const WaveDefinition& wave = r->wave;
     const SpawningDetails& own = action.spawningDetails;
     const double count = spawningValue(*r, own.count, wave.spawningDetails.count, "count", 1);
+    // A worked-out count is checked as a written one is: it becomes a number of mobs.
+    if (!(count >= 0 && count <= MAX_SPAWN_COUNT))
+        throw std::logic_error("The spawning detail [count] of a wave's " + action.mobType + " spawn is " +
+                               utils::valueText(utils::Value(count)) + ", outside 0 to " + std::to_string(MAX_SPAWN_COUNT) + ".");
     const double interval = wholeGap(spawningValue(*r, own.interval, wave.spawningDetails.interval, "interval", 0));
     const double endInterval = wholeGap(spawningValue(*r, own.endInterval, wave.spawningDetails.endInterval, "endInterval", 0));
 

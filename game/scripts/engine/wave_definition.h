@@ -22,6 +22,9 @@ enum class ActionType { SPAWN = 0, PAUSE = 1 };
 enum class PropertyModifierType { NAMED_REFERENCE = 0, LINEAR_INCREMENTER = 1, MOD_RANGE = 2 };
 
 inline constexpr int DEFAULT_SPAWN_LOCATION_VARIANCE = 32;
+// The most mobs one SPAWN makes: far above any wave, low enough that a broken count cannot fill
+// the World.
+inline constexpr int MAX_SPAWN_COUNT = 1000;
 
 // A value that is worked out for the running wave. A field is present when it is set at all: 0
 // counts as present.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "scripts/services/loot.h"
 #include "scripts/utils/resources.h"
 
 namespace engine {
@@ -146,13 +147,28 @@ private:
         if (auto point = table.find("spawnPointName"); point != table.end() && !isModifier(*point)) text(*point, at(path, "spawnPointName"));
         for (const char* axis : {"x", "y"})
             if (auto given = table.find(axis); given != table.end() && !isModifier(*given)) number(*given, at(path, axis));
+        if (auto given = table.find("gemMultiplier"); given != table.end() && !isModifier(*given))
+            bounded(*given, at(path, "gemMultiplier"), 0, services::LootService::MAX_GEM_MULTIPLIER,
+                    "0 to " + utils::valueText(utils::Value(services::LootService::MAX_GEM_MULTIPLIER)) + " a multiplier may be");
         return read;
+    }
+
+    // A number from `lowest` to `highest`, in a message as the file has it.
+    double bounded(const Json& value, const std::string& path, double lowest, double highest, const std::string& what) const {
+        const double n = number(value, path);
+        if (!(n >= lowest && n <= highest)) fail(path, "is " + value.dump() + ", outside the " + what);
+        return n;
     }
 
     std::optional<WaveValue> spawningValue(const Json& table, const char* key, const std::string& path) {
         if (!table.contains(key)) return std::nullopt;
         const Json& given = table[key];
-        if (!isModifier(given)) number(given, at(path, key));
+        if (!isModifier(given)) {
+            if (std::string_view(key) == "count")
+                bounded(given, at(path, key), 0, MAX_SPAWN_COUNT, "0 to " + std::to_string(MAX_SPAWN_COUNT) + " mobs one spawn may make");
+            else
+                number(given, at(path, key));
+        }
         return value(given, at(path, key));
     }
 

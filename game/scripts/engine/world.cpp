@@ -241,36 +241,61 @@ std::unique_ptr<Entity> constructEntity(const std::string& entityName, EntityPar
     return type->second.entity(std::move(params));
 }
 
+namespace {
+
+// Undoes a registration that failed part way: the sprite leaves the map, the entity its
+// categories and its slot, so nothing refers to them once they are gone.
+void abandonRegistration(State& s, int worldIndex, const std::uint32_t generation) {
+    if (s.generation != generation || worldIndex >= static_cast<int>(s.slots.size())) return;  // the World was destroyed meanwhile
+    Slot& slot = s.slots[static_cast<std::size_t>(worldIndex)];
+    if (slot.sprite && s.worldTileMap && s.worldTileMap->cullingInfo(*slot.sprite)) s.worldTileMap->removeSprite(*slot.sprite);
+    for (auto& [category, members] : s.entitiesByProperty) members.erase(worldIndex);
+    slot.inEntities = slot.inSprites = false;
+    Slot gone = std::move(slot);
+    // A registration made meanwhile (by the sprite's constructor) keeps its index.
+    if (worldIndex + 1 == static_cast<int>(s.slots.size())) s.slots.pop_back();
+    gone.sprite.reset();
+    gone.entity.reset();
+}
+
+}  // namespace
+
 EntityHandle registerEntity(std::unique_ptr<Entity> owned, SpriteParams spriteParams) {
     State& s = detail::running();
     if (!owned) throw std::logic_error("registerEntity needs an entity.");
     auto type = s.entityTypeLookup.find(owned->name);
     if (type == s.entityTypeLookup.end())
         throw std::logic_error("No Sprite factory found in SPRITE_LOOKUP for [" + owned->name + "].");
+    const SpriteFactory makeSprite = type->second.sprite;
     Entity& entity = *owned;
     const int worldIndex = static_cast<int>(s.slots.size());
+    const std::uint32_t generation = s.generation;
     entity.worldIndex = worldIndex;
-    entity.generation = s.generation;
+    entity.generation = generation;
     entity.disableTicks = false;
     Slot slot;
     slot.entity = std::move(owned);
     slot.inEntities = true;
     s.slots.push_back(std::move(slot));
-    for (const std::string& category : entity.categories) s.entitiesByProperty[category][worldIndex] = entity.handle();
-
-    const SpriteFactory& makeSprite = type->second.sprite;
-    if (!makeSprite) return entity.handle();
-    if (!spriteParams.entity) spriteParams.entity = &entity;
-    if (!spriteParams.tileMap) spriteParams.tileMap = s.worldTileMap;
-    std::unique_ptr<Sprite> sprite = makeSprite(std::move(spriteParams));
-    if (!sprite) throw std::logic_error("No Sprite factory found in SPRITE_LOOKUP for [" + entity.name + "].");
-    sprite->attach();
-    sprite->disableFrames = false;
-    Sprite& drawn = *sprite;
-    Slot& stored = s.slots[static_cast<std::size_t>(worldIndex)];
-    stored.sprite = std::move(sprite);
-    stored.inSprites = true;
-    drawn.frame(getWorldTime(), s.frameNbr);
+    // Registration completes or leaves nothing behind.
+    try {
+        for (const std::string& category : entity.categories) s.entitiesByProperty[category][worldIndex] = entity.handle();
+        if (!makeSprite) return entity.handle();
+        if (!spriteParams.entity) spriteParams.entity = &entity;
+        if (!spriteParams.tileMap) spriteParams.tileMap = s.worldTileMap;
+        std::unique_ptr<Sprite> sprite = makeSprite(std::move(spriteParams));
+        if (!sprite) throw std::logic_error("No Sprite factory found in SPRITE_LOOKUP for [" + entity.name + "].");
+        Sprite& drawn = *sprite;
+        // Stored before it is attached, so that a failure finds it to take off the map.
+        s.slots[static_cast<std::size_t>(worldIndex)].sprite = std::move(sprite);
+        drawn.attach();
+        drawn.disableFrames = false;
+        s.slots[static_cast<std::size_t>(worldIndex)].inSprites = true;
+        drawn.frame(getWorldTime(), s.frameNbr);
+    } catch (...) {
+        abandonRegistration(s, worldIndex, generation);
+        throw;
+    }
     return entity.handle();
 }
 

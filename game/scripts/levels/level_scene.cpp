@@ -81,7 +81,12 @@ void playCutScene(Level& level, engine::CutSceneScript cutScene) {
         if (kept) kept();
     };
     cutScene.parent = level.layout;
-    engine::CutScene::execute(std::move(cutScene));
+    try {
+        engine::CutScene::execute(std::move(cutScene));
+    } catch (...) {
+        level.executingCutScene = engine::CutScene::isPlaying();  // a refused one left nothing to stop
+        throw;
+    }
 }
 
 void logLevelComplete(const Level& level) {

@@ -15,6 +15,7 @@
 #include "scripts/engine/damageable.h"
 #include "scripts/engine/camera.h"
 #include "scripts/engine/lock_on.h"
+#include "scripts/engine/map_objects.h"
 #include "scripts/engine/player_movement.h"
 #include "scripts/enums.h"
 #include "scripts/globals.h"
@@ -127,15 +128,12 @@ void buildWorld(Level& level, const LevelParams& params) {
     World::pause();
 }
 
+// The map places the hero, exactly one: without one the level would have none to play with where
+// its design wants him, and with several the extra ones would stand about unplayed.
 void placeHero(Level& level, const LevelParams& params) {
     const std::vector<engine::EntityHandle> heroes = World::getAlive({std::string(Enums::EntityCategory::HERO)});
-    if (heroes.size() == 1) {
-        level.playerEntity = heroes.front();
-    } else {
-        engine::EntityParams hero;
-        hero.values = {{"x", level.map->dimensions.width / 2}, {"y", level.map->dimensions.height / 2}};
-        level.playerEntity = World::registerEntity(World::constructEntity(std::string(Enums::EntityName::PLAYER_01), std::move(hero)));
-    }
+    engine::MapObjects::requireOneHero(heroes.size(), level.map->params.filename);
+    level.playerEntity = heroes.front();
     engine::Entity* hero = heroOf(level);
     if (!hero) return;
     if (engine::Damageable* life = hero->damageable()) {

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/json/bounded_json.h"
 #include "platform/json/json.h"
+#include "scripts/map/map_limits.h"
 #include "scripts/utils/file.h"
 #include "scripts/utils/log.h"
 
@@ -31,12 +33,14 @@ std::string underRoot(const std::string& path, const std::string& folder, const 
     }
 }
 
+// Bounded in size and depth before anything is built from it: the map's own limits are checked
+// on what this gives.
 platform::Json decodeFile(const std::string& path, const std::string& label) {
     const platform::Files& files = FileUtil::files();
-    auto text = files.read(RESOURCES, path);
+    auto text = files.read(RESOURCES, path, MAX_MAP_BYTES);
     if (!text) throw MapFormatError(label + ": cannot be read (" + text.error() + ")");
-    auto decoded = platform::decodeJson(*text);
-    if (!decoded) throw MapFormatError(label + ": is not valid JSON (" + decoded.error() + ")");
+    auto decoded = platform::decodeBoundedJson(*text, {MAX_MAP_BYTES, MAX_MAP_DEPTH});
+    if (!decoded) throw MapFormatError(label + ": is not JSON the map can read (" + decoded.error() + ")");
     return std::move(decoded).value();
 }
 

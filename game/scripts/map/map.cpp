@@ -168,10 +168,7 @@ std::shared_ptr<const TileInfo> Map::getTile(std::uint32_t gid) {
     Tileset* tileset = nullptr;
     for (const auto& candidate : tilesets)
         if (candidate->contains(id) && (!tileset || candidate->firstgid() > tileset->firstgid())) tileset = candidate.get();
-    if (!tileset) {
-        log.error("Not tileset with gid '" + std::to_string(id) + "' found.");
-        return nullptr;
-    }
+    if (!tileset) return nullptr;  // each caller says where in the map the id stands
     auto info = std::make_shared<TileInfo>(tileset->getTile(id));
     info->gid = id;
     tiles.emplace(id, info);
@@ -180,7 +177,8 @@ std::shared_ptr<const TileInfo> Map::getTile(std::uint32_t gid) {
 
 std::shared_ptr<components::ComponentAPI> Map::getTileImage(std::uint32_t gid) {
     auto info = getTile(gid);
-    if (!info) throw std::runtime_error("Could not find tile with gid [" + std::to_string(gid) + "].");
+    if (!info)
+        throw std::runtime_error(source->path() + ": no tileset holds the tile id " + std::to_string(decodeGid(gid).id));
     components::ImageParams p;
     p.sheet = info->imageSheet;
     p.frame = info->frameIndex;

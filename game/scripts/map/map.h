@@ -111,10 +111,11 @@ public:
     CollisionTile screenToCollisionTileCoordinates(double x, double y) const;
     platform::Point collisionTileToScreenCoordinates(int column, int row) const;
 
-    // The cached tile info of the id (flags ignored), or nullptr with an error logged.
+    // The cached tile info of the id (flags ignored), or nullptr when no tileset holds it.
     std::shared_ptr<const TileInfo> getTile(std::uint32_t gid);
     const Tileset* tilesetOf(std::uint32_t id) const;
-    // A picture of the tile's frame at the map's tile size, unflipped and untinted.
+    // A picture of the tile's frame at the map's tile size, unflipped and untinted;
+    // std::runtime_error naming the map when no tileset holds the id.
     std::shared_ptr<components::ComponentAPI> getTileImage(std::uint32_t gid);
 
     void pause();
@@ -127,7 +128,8 @@ public:
 
     // Hosting sprites. addSprite throws std::runtime_error when the sprite's layer (or, for a
     // sprite naming none, the default layer) does not exist, and the rotatable assertion when
-    // the entity names a rotatable with bodies that the sprite lacks.
+    // the entity names a rotatable with bodies that the sprite lacks; whatever it throws, nothing
+    // of the sprite stays on the map.
     void addSprite(MapSprite& sprite);
     void removeSprite(MapSprite& sprite);
     void moveRotatableToTop(MapSprite& sprite, const std::string& rotatableName);

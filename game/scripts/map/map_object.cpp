@@ -31,9 +31,14 @@ std::vector<MapObject> Map::getObjects() {
         const Properties none;
         const Properties& layerProperties = layer.properties ? *layer.properties : none;
         const std::string group = rawProperty(layerProperties, "group").value_or("default");
-        for (ObjectData& object : *layer.objects) {
+        for (std::size_t index = 0; index < layer.objects->size(); ++index) {
+            ObjectData& object = (*layer.objects)[index];
             MapObject out;
             std::shared_ptr<const TileInfo> tile = object.gid ? getTile(*object.gid) : nullptr;
+            if (object.gid && !tile)
+                throw MapFormatError(source->path() + ": the object " + std::to_string(index) + " (" + object.name + ") of layer \"" +
+                                     layer.name + "\" shows the tile id " + std::to_string(decodeGid(*object.gid).id) +
+                                     ", which no tileset holds");
             if (tile)
                 if (auto name = tile->properties.find("entityName"); name != tile->properties.end() && name->is_string())
                     out.entityName = name->get<std::string>();

@@ -34,8 +34,8 @@ platform::PhysicsBody PhysicsRegistry::addPhysicsBody(const components::Componen
         if (element.filter) fixture.filter = *element.filter;
         def.fixtures.push_back(fixture);
     }
-    physicsObjects_[mapIndex] = object;
     platform::PhysicsBody body = world_->addBody(*object->getPhysicsBody(), def);
+    physicsObjects_[mapIndex] = object;  // only a body that was made
     if (std::any* data = body.userData())
         *data = MapBodyInfo{owner.sprite, std::move(owner.rotatableName), mapIndex, std::move(owner.collisionGroup), {}};
     return body;

@@ -65,8 +65,15 @@ void Map::addSprite(MapSprite& sprite) {
         if (layer.sortableSprites.empty()) sprites.sortableLayers.push_back(*where.layer);
         layer.sortableSprites.push_back(&sprite);
     }
-    registerSpriteBody(sprite);
-    registerRotatableBodies(sprite, layer);
+    // Hosted whole or not at all: a sprite left listed after a failure would be culled after it
+    // is gone.
+    try {
+        registerSpriteBody(sprite);
+        registerRotatableBodies(sprite, layer);
+    } catch (...) {
+        removeSprite(sprite);
+        throw;
+    }
 }
 
 void Map::registerSpriteBody(MapSprite& sprite) {

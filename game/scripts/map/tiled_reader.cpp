@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "platform/compression/inflate.h"
+#include "scripts/map/map_limits.h"
+#include "scripts/utils/typed_text.h"
 #include "scripts/utils/value_text.h"
 
 namespace map {
@@ -21,6 +24,12 @@ bool hasTypeSuffix(std::string_view key) {
 std::string at(const std::string& path, std::string_view key) { return path.empty() ? std::string(key) : path + "." + std::string(key); }
 std::string at(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
+// A number as a message shows it: whole numbers without a fraction, others as the file has them.
+std::string shown(double value) { return utils::valueText(Json(value)); }
+
+// The whole number that stands for "no limit but the reader's own" on counts and indices.
+constexpr double MAX_WHOLE = 1e8;
+
 class Reader {
 public:
     Reader(std::string label, const TilesetLoader& loader) : label_(std::move(label)), loader_(loader) {}
@@ -33,9 +42,14 @@ public:
         map.orientation = optionalString(doc, "orientation", "", "orthogonal");
         map.width = requireInt(doc, "width", "");
         map.height = requireInt(doc, "height", "");
-        map.tilewidth = requirePositive(doc, "tilewidth", "");
-        map.tileheight = requirePositive(doc, "tileheight", "");
-        if (doc.contains("properties")) map.properties = readProperties(doc, "");
+        const std::size_t cells = static_cast<std::size_t>(map.width) * static_cast<std::size_t>(map.height);
+        if (cells > MAX_MAP_CELLS)
+            fail("width x height is " + std::to_string(map.width) + " x " + std::to_string(map.height) + " = " + std::to_string(cells) +
+                 " tiles, more than the " + std::to_string(MAX_MAP_CELLS) + " a map may have");
+        map.tilewidth = requireTileSize(doc, "tilewidth", "");
+        map.tileheight = requireTileSize(doc, "tileheight", "");
+        if (doc.contains("properties")) map.properties = readProperties(doc, "", "the map");
+        checkTotals(member(doc, "layers", ""), map);
         readLayers(member(doc, "layers", ""), "layers", map, map.layers);
         if (doc.contains("tilesets")) {
             const Json& list = doc["tilesets"];
@@ -68,8 +82,24 @@ private:
     }
     int requireInt(const Json& object, std::string_view key, const std::string& path) const {
         const double value = requireNumber(object, key, path);
-        if (value < 0 || value != std::floor(value) || value > 1e8) fail(at(path, key) + " is not a whole number of at least 0");
+        if (value < 0 || value != std::floor(value)) fail(at(path, key) + " is not a whole number of at least 0");
+        if (value > MAX_WHOLE) fail(at(path, key) + " is " + shown(value) + ", more than the " + shown(MAX_WHOLE) + " it may be");
         return static_cast<int>(value);
+    }
+    double requireTileSize(const Json& object, std::string_view key, const std::string& path) const {
+        const double value = requirePositive(object, key, path);
+        if (value < 1) fail(at(path, key) + " is " + shown(value) + ", less than the 1 pixel a tile must have");
+        if (value > MAX_TILE_SIZE)
+            fail(at(path, key) + " is " + shown(value) + ", more than the " + shown(MAX_TILE_SIZE) + " pixels a tile may have");
+        return value;
+    }
+    // A position or size of an object: a finite number far inside what physics can hold.
+    double requireCoordinate(const Json& object, std::string_view key, const std::string& path, double lowest) const {
+        const double value = requireNumber(object, key, path);
+        if (!(value >= lowest && value <= MAX_COORDINATE))
+            fail(at(path, key) + " is " + shown(value) + ", outside the " + shown(lowest) + " to " + shown(MAX_COORDINATE) +
+                 " an object may have");
+        return value;
     }
     double optionalNumber(const Json& object, std::string_view key, const std::string& path, double fallback) const {
         return object.contains(key) ? requireNumber(object, key, path) : fallback;
@@ -89,7 +119,9 @@ private:
     }
 
     // A value that is not text carries its type in the key, as a typed key written as text does.
-    static void addTyped(Properties& out, std::string key, const Json& value, std::string_view type) {
+    // A typed text that does not convert stops the read: dropped or read as false, it would
+    // change the level without a word.
+    void addTyped(Properties& out, std::string key, const Json& value, std::string_view type, const std::string& owner) const {
         std::string text;
         std::string suffix;
         if (type == "int" || type == "float" || (type.empty() && value.is_number())) {
@@ -105,10 +137,17 @@ private:
             suffix = "[j]";
         }
         if (!suffix.empty() && !hasTypeSuffix(key)) key += suffix;
+        if (hasTypeSuffix(key))
+            if (auto problem = utils::typedTextProblem(text, key[key.size() - 2]))
+                fail(owner + " has the property \"" + key + "\", whose value \"" + excerpt(text) + "\" " + *problem);
         out.emplace_back(std::move(key), std::move(text));
     }
 
-    Properties readProperties(const Json& owner, const std::string& path) const {
+    // Long texts are cut in messages.
+    static std::string excerpt(const std::string& text) { return text.size() <= 40 ? text : text.substr(0, 40) + "..."; }
+
+    // `who` names the owner in messages: "the map", "layers[2] (ground)", "layers[3].objects[0] (guard)".
+    Properties readProperties(const Json& owner, const std::string& path, const std::string& who) const {
         const Json& props = owner["properties"];
         const std::string where = at(path, "properties");
         Properties out;
@@ -118,7 +157,8 @@ private:
             for (auto it = props.begin(); it != props.end(); ++it) {
                 std::string type;
                 if (types && types->contains(it.key()) && (*types)[it.key()].is_string()) type = (*types)[it.key()].get<std::string>();
-                addTyped(out, it.key(), it.value(), it.value().is_string() && type != "int" && type != "float" && type != "bool" ? "string" : type);
+                addTyped(out, it.key(), it.value(), it.value().is_string() && type != "int" && type != "float" && type != "bool" ? "string" : type,
+                         who);
             }
             return out;
         }
@@ -131,9 +171,38 @@ private:
             if (!name.is_string()) fail(at(entryPath, "name") + " is not a text");
             const std::string type = optionalString(entry, "type", entryPath, "string");
             const Json& value = member(entry, "value", entryPath);
-            addTyped(out, name.get<std::string>(), value, type == "string" || type == "file" || type == "color" ? "string" : type);
+            addTyped(out, name.get<std::string>(), value, type == "string" || type == "file" || type == "color" ? "string" : type, who);
         }
         return out;
+    }
+
+    // What all the layers hold together, before any of it is read: the tiles that would be
+    // unpacked and the objects that would be built. Whatever is malformed here is left for the
+    // reading of the layers to name.
+    void checkTotals(const Json& layers, const MapData& map) const {
+        double cells = 0, objects = 0;
+        const std::function<void(const Json&)> count = [&](const Json& list) {
+            if (!list.is_array()) return;
+            for (const Json& layer : list) {
+                if (!layer.is_object()) continue;
+                if (auto group = layer.find("layers"); group != layer.end() && layer.value("type", Json()) == "group") count(*group);
+                if (layer.contains("data")) {
+                    const auto side = [&](const char* key, int fallback) {
+                        auto found = layer.find(key);
+                        return found != layer.end() && found->is_number() ? found->get<double>() : fallback;
+                    };
+                    cells += side("width", map.width) * side("height", map.height);
+                }
+                if (auto list = layer.find("objects"); list != layer.end() && list->is_array()) objects += static_cast<double>(list->size());
+            }
+        };
+        count(layers);
+        if (cells > static_cast<double>(MAX_LAYER_CELLS))
+            fail("the tile layers hold " + shown(cells) + " tiles together, more than the " + std::to_string(MAX_LAYER_CELLS) +
+                 " a map may have");
+        if (objects > static_cast<double>(MAX_OBJECTS))
+            fail("the object layers hold " + shown(objects) + " objects together, more than the " + std::to_string(MAX_OBJECTS) +
+                 " a map may have");
     }
 
     void readLayers(const Json& list, const std::string& path, const MapData& map, std::vector<LayerData>& out) {
@@ -154,17 +223,21 @@ private:
     LayerData readLayer(const Json& layer, const std::string& lp, const MapData& map) {
         LayerData out;
         out.name = optionalString(layer, "name", lp, "");
-        if (layer.contains("properties")) out.properties = readProperties(layer, lp);
+        if (layer.contains("properties")) out.properties = readProperties(layer, lp, lp + " (" + out.name + ")");
         if (layer.contains("chunks")) fail(lp + " (" + out.name + ") holds chunks of an infinite map, which are not supported");
         if (layer.contains("data")) {
             out.width = layer.contains("width") ? requireInt(layer, "width", lp) : map.width;
             out.height = layer.contains("height") ? requireInt(layer, "height", lp) : map.height;
+            if (out.width > map.width || out.height > map.height)
+                fail(lp + " (" + out.name + ") is " + std::to_string(out.width) + " x " + std::to_string(out.height) +
+                     " tiles, larger than the map");
             out.data = readLayerData(layer, lp, out);
         }
         if (layer.contains("objects")) {
             const Json& objects = layer["objects"];
             if (!objects.is_array()) fail(at(lp, "objects") + " is not a list");
             out.objects.emplace();
+            out.objects->reserve(objects.size());
             for (std::size_t i = 0; i < objects.size(); ++i) out.objects->push_back(readObject(objects[i], at(at(lp, "objects"), i)));
         }
         return out;
@@ -240,10 +313,10 @@ private:
         out.name = optionalString(object, "name", op, "");
         out.type = optionalString(object, "type", op, "");
         if (out.type.empty()) out.type = optionalString(object, "class", op, "");
-        out.x = requireNumber(object, "x", op);
-        out.y = requireNumber(object, "y", op);
-        if (object.contains("width")) out.width = requireNumber(object, "width", op);
-        if (object.contains("height")) out.height = requireNumber(object, "height", op);
+        out.x = requireCoordinate(object, "x", op, -MAX_COORDINATE);
+        out.y = requireCoordinate(object, "y", op, -MAX_COORDINATE);
+        if (object.contains("width")) out.width = requireCoordinate(object, "width", op, 0);
+        if (object.contains("height")) out.height = requireCoordinate(object, "height", op, 0);
         if (object.contains("gid")) out.gid = readGid(object["gid"], at(op, "gid"));
         if (object.contains("polyline")) {
             const Json& points = object["polyline"];
@@ -252,10 +325,11 @@ private:
             out.polyline.emplace();
             for (std::size_t i = 0; i < points.size(); ++i) {
                 requireObject(points[i], at(pp, i));
-                out.polyline->push_back({requireNumber(points[i], "x", at(pp, i)), requireNumber(points[i], "y", at(pp, i))});
+                out.polyline->push_back({requireCoordinate(points[i], "x", at(pp, i), -MAX_COORDINATE),
+                                         requireCoordinate(points[i], "y", at(pp, i), -MAX_COORDINATE)});
             }
         }
-        if (object.contains("properties")) out.properties = readProperties(object, op);
+        if (object.contains("properties")) out.properties = readProperties(object, op, op + " (" + out.name + ")");
         return out;
     }
 
@@ -289,8 +363,8 @@ private:
         if (out.image.empty()) fail(at(tp, "image") + " is empty");
         out.imagewidth = requirePositive(ts, "imagewidth", tp);
         out.imageheight = requirePositive(ts, "imageheight", tp);
-        out.tilewidth = requirePositive(ts, "tilewidth", tp);
-        out.tileheight = requirePositive(ts, "tileheight", tp);
+        out.tilewidth = requireTileSize(ts, "tilewidth", tp);
+        out.tileheight = requireTileSize(ts, "tileheight", tp);
         out.margin = optionalNumber(ts, "margin", tp, 0);
         out.spacing = optionalNumber(ts, "spacing", tp, 0);
         if (out.margin < 0 || out.spacing < 0) fail((tp.empty() ? "the tileset" : tp) + " has a negative margin or spacing");
@@ -303,7 +377,8 @@ private:
                 holder["properties"] = it.value();
                 if (ts.contains("tilepropertytypes") && ts["tilepropertytypes"].contains(it.key()))
                     holder["propertytypes"] = ts["tilepropertytypes"][it.key()];
-                Properties props = readProperties(holder, at(at(tp, "tileproperties"), it.key()));
+                const std::string where = at(at(tp, "tileproperties"), it.key());
+                Properties props = readProperties(holder, where, where);
                 Properties& target = out.tileproperties[id];
                 target.insert(target.end(), props.begin(), props.end());
             }
@@ -334,7 +409,7 @@ private:
         requireObject(terrain, path);
         TerrainData out;
         out.name = optionalString(terrain, "name", path, "");
-        if (terrain.contains("properties")) out.properties = readProperties(terrain, path);
+        if (terrain.contains("properties")) out.properties = readProperties(terrain, path, path + " (" + out.name + ")");
         return out;
     }
 
@@ -342,7 +417,7 @@ private:
         requireObject(tile, path);
         if (tile.contains("image")) fail(path + " has a picture of its own: tilesets of separate images are not supported");
         if (tile.contains("properties")) {
-            Properties props = readProperties(tile, path);
+            Properties props = readProperties(tile, path, path);
             Properties& target = out.tileproperties[id];
             target.insert(target.end(), props.begin(), props.end());
         }

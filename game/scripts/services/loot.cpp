@@ -1,5 +1,7 @@
 #include "scripts/services/loot.h"
 
+#include <algorithm>
+
 namespace services::LootService {
 
 std::vector<int> getGemDenominations() { return {1000, 100, 10, 5, 1}; }
@@ -19,7 +21,7 @@ namespace services::LootService {
 
 std::vector<GemCount> splitIntoGems(double amount) {
     std::vector<GemCount> gems;
-    double remaining = amount;
+    double remaining = amount > 0 ? std::min(amount, MAX_GEM_AMOUNT) : 0;  // NaN too gives nothing
     for (int value : getGemDenominations()) {
         const int count = remaining > 0 ? static_cast<int>(remaining / value) : 0;
         remaining -= static_cast<double>(count) * value;

@@ -1,36 +1,15 @@
 #include "scripts/utils/tree.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "scripts/utils/log.h"
 #include "scripts/utils/string.h"
+#include "scripts/utils/typed_text.h"
 
 namespace utils {
 
 namespace {
-
-std::string lowerCased(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
-// The number a text denotes: decimal or hexadecimal, with optional surrounding blanks.
-std::optional<double> parseNumber(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const double number = std::strtod(begin, &end);
-    if (end == begin || errno == ERANGE || !std::isfinite(number)) return std::nullopt;
-    while (*end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
-    if (*end != '\0') return std::nullopt;
-    return number;
-}
 
 // The value to store, or nothing (the key then ends up absent).
 std::optional<Value> converted(const Value& value, std::optional<char> typeChar) {
@@ -42,15 +21,9 @@ std::optional<Value> converted(const Value& value, std::optional<char> typeChar)
     if (!typeChar) return value;
     switch (*typeChar) {
         case 'n':
-            if (auto number = parseNumber(text)) return Value(*number);
-            return std::nullopt;
-        case 'j': {
-            Value decoded = Value::parse(text, nullptr, false);
-            if (decoded.is_discarded() || decoded.is_null()) return std::nullopt;
-            return decoded;
-        }
+        case 'j':
         case 'b':
-            return Value(lowerCased(text) == "true");
+            return typedTextValue(text, *typeChar);
         default:
             log.warn(std::string("Unknown typeChar [") + *typeChar + "], defaulting to string.");
             return value;

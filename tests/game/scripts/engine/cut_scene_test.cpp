@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -371,6 +372,37 @@ TEST_F(CutScenePlayer, TheCameraReturnsAtTheReanchorSpeedOrStaysWhenAskedTo) {
     marker->setX(ANCHOR_X - 100);
     runFor(500);
     EXPECT_CENTRE(ANCHOR_X + 300, ANCHOR_Y);
+}
+
+TEST_F(CutScenePlayer, AReanchorSpeedThatIsNoneIsRefusedBeforeAnythingStarts) {
+    startUp();
+    const double speeds[] = {0, -5, std::nan(""), std::numeric_limits<double>::infinity()};
+    for (const double speed : speeds) {
+        SCOPED_TRACE(speed);
+        const Counters before = count();
+        CutSceneScript bad = script({pause(100)});
+        bad.reanchorTime = speed;
+        bad.pauseWorld = true;
+        try {
+            CutScene::execute(std::move(bad));
+            ADD_FAILURE() << "played";
+        } catch (const components::AssertionError& e) {
+            EXPECT_STREQ(e.what(), "The cutScene's reanchorTime must be a speed above 0.");
+        }
+        EXPECT_FALSE(CutScene::isPlaying());
+        EXPECT_FALSE(World::isPaused());
+        EXPECT_EQ(count(), before);
+    }
+    // A cut scene that never returns the camera needs no speed; a good one plays to its end.
+    CutSceneScript stay = script({pause(100)});
+    stay.reanchorTime = 0;
+    stay.ignoreReanchoring = true;
+    CutScene::execute(std::move(stay));
+    runFor(200);
+    EXPECT_EQ(completions, 1);
+    CutScene::execute(script({pause(100)}));
+    runFor(2000);
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(CutScenePlayer, SkipsByTheButtonTheBackKeyAndTheControllersBOnce) {

@@ -121,6 +121,28 @@ TEST_F(LootDrops, FieldsComeFromTheRecordFirstThenTheMapObjectThenTheParameters)
     }
 }
 
+TEST_F(LootDrops, AMultiplierOrQuantityBeyondWhatALevelPaysIsRefusedByName) {
+    const struct {
+        const char* label;
+        utils::Value fields;
+        const char* message;
+    } cases[] = {
+        {"a huge multiplier from the map", {{"mapProperties", {{"gemMultiplier", 1e300}}}},
+         "The entity parameter [gemMultiplier] cannot be 1e+300: it must be from 0 to 1000."},
+        {"a negative multiplier", {{"gemMultiplier", -2}}, "The entity parameter [gemMultiplier] cannot be -2: it must be from 0 to 1000."},
+        {"a huge row", {{"additionalLoot", utils::Value::array({{{"quantity", 2147483648.0}, {"type", "gem"}}})}},
+         "The entity parameter [quantity] cannot be 2147483648: it must be from 0 to 100000."},
+    };
+    for (const auto& c : cases) {
+        try {
+            world.target("target", c.fields);
+            ADD_FAILURE() << c.label;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.label;
+        }
+    }
+}
+
 TEST_F(LootDrops, ARowOfAnotherTypeIsLeftOutWithAWarningNamingIt) {
     std::vector<std::string> lines;
     utils::log.setWriter([&](std::string_view line) { lines.emplace_back(line); });

@@ -346,6 +346,11 @@ TEST_F(Waves, WavesMissingWhatTheyNeedAreRefusedWithTheirMessage) {
     noTime.time.reset();
     engine::WaveAction textCount = spawn("grunt", 1, 0, 0);
     textCount.spawningDetails.count = utils::Value("many");
+    engine::WaveAction hugeCount = spawn("grunt", 1, 0, 0);
+    engine::PropertyModifier growing;
+    growing.baseValue = 2147483648.0;
+    growing.perWave = 1;
+    hugeCount.spawningDetails.count = growing;
     const struct {
         const char* label;
         engine::WaveDefinition wave;
@@ -359,6 +364,8 @@ TEST_F(Waves, WavesMissingWhatTheyNeedAreRefusedWithTheirMessage) {
         {"an unknown action type", world.wave({unknownKind}), "Action type [7] does not have a registered actionExecutor."},
         {"a pause without time", world.wave({noTime}), "A PAUSE action must have a time."},
         {"a count that is no number", world.wave({textCount}), "The spawning detail [count] of a wave's spawn is not a number."},
+        {"a worked-out count of 2^31", world.wave({hugeCount}),
+         "The spawning detail [count] of a wave's grunt spawn is 2147483648, outside 0 to 1000."},
         {"an unknown mob kind", world.wave({spawn("dragon", 1, 0, 0)}),
          "The entity [dragon] is not registered with the World and so cannot be constructed."},
     };

@@ -255,4 +255,61 @@ TEST(WorldReplay, ASeededRunPlayedTwiceEndsInTheSamePlaces) {
     EXPECT_NE(first[0].first, 300);
 }
 
+// A registration that fails part way leaves nothing: no slot, no category entry, nothing on the
+// map for its culling to visit after the sprite is gone.
+namespace registration {
+
+// A walker whose hit box has no size: the physics refuses its body once the sprite is on the map.
+class Sizeless : public Walker {
+public:
+    explicit Sizeless(EntityParams params) : Walker(std::move(params)) { bodies.physicsBodies[0].shape = platform::CircleShape{0, 0, 0}; }
+};
+
+// A dot whose first frame fails, after it was hosted.
+class Faulty : public Dot {
+public:
+    explicit Faulty(SpriteParams params) : Dot(std::move(params)) {}
+    void frame4realz(int) override { throw std::runtime_error("the first frame fails"); }
+};
+
+}  // namespace registration
+
+TEST(WorldRegistration, AFailureAnywhereLeavesNothingBehind) {
+    auto dot = [](SpriteParams p) { return std::make_unique<Dot>(std::move(p)); };
+    const struct {
+        const char* what;
+        engine::EntityType kind;
+        const char* message;
+    } cases[] = {
+        {"the body is refused after the sprite is hosted", {named<registration::Sizeless>("broken"), dot}, "a physics circle needs a positive radius"},
+        {"the first frame fails", {named<Walker>("broken"), [](SpriteParams p) { return std::make_unique<registration::Faulty>(std::move(p)); }},
+         "the first frame fails"},
+        {"the sprite cannot be made", {named<Walker>("broken"), [](SpriteParams) -> std::unique_ptr<Sprite> { throw std::runtime_error("no look"); }},
+         "no look"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorldRun run;
+        run.init(7, {{"broken", c.kind}});
+        const engine::EntityHandle before = run.add("walker", 100, 100);
+        const std::size_t entities = World::entityCount(), sprites = World::spriteCount();
+        const std::size_t hosted = run.tileMap->sprites.cullableSprites.size();
+        try {
+            run.add("broken", 200, 100);
+            ADD_FAILURE() << "registered";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(World::entityCount(), entities);
+        EXPECT_EQ(World::spriteCount(), sprites);
+        EXPECT_EQ(run.tileMap->sprites.cullableSprites.size(), hosted);
+        EXPECT_EQ(World::getEntitiesByCategory({"enemy"}), std::vector<engine::EntityHandle>{before});
+        // The World goes on: the next entity takes the free index, frames and culling run.
+        const engine::EntityHandle after = run.add("walker", 300, 100);
+        EXPECT_EQ(after.worldIndex, before.worldIndex + 1);
+        run.step(6);
+        EXPECT_NE(run.entity(after), nullptr);
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/scripts/levels/level_game.h"
+#include "scripts/components/assertion.h"
 #include "scripts/controls/input.h"
 #include "scripts/engine/cut_scene.h"
 #include "scripts/engine/damageable.h"
@@ -177,6 +178,25 @@ TEST_F(LevelScene, ACutScenePutsTheHudAwayAndLeavingMidSceneStopsItBeforeTheEndH
     leave();
     EXPECT_FALSE(playingAtEnd);
     EXPECT_FALSE(engine::CutScene::isPlaying());
+}
+
+TEST_F(LevelScene, ACutSceneRefusedAtItsStartLeavesTheLevelPlaying) {
+    beginCampaign();
+    enterAndPlay();
+    engine::CutSceneScript script;
+    script.actions.push_back({.kind = engine::PauseAction{}, .time = 100});
+    script.reanchorTime = 0;
+    EXPECT_THROW(level().executeCutScene(std::move(script)), components::AssertionError);
+    EXPECT_FALSE(level().executingCutScene);
+    EXPECT_FALSE(InputControl::isPaused());
+    EXPECT_TRUE(levels::LevelHud::hasBackHandler());
+    // The next cut scene plays and ends as any does.
+    engine::CutSceneScript next;
+    next.actions.push_back({.kind = engine::PauseAction{}, .time = 100});
+    level().executeCutScene(std::move(next));
+    EXPECT_TRUE(level().executingCutScene);
+    settle(3000);
+    EXPECT_FALSE(level().executingCutScene);
 }
 
 TEST_F(LevelScene, AReplayMakesAFreshLevelOfTheSameIndices) {

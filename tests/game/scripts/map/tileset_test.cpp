@@ -77,9 +77,8 @@ TEST(Tileset, TheHighestFirstgidSuppliesATileAndTerrainIsReadPerCorner) {
     EXPECT_EQ(crate.terrainNames[1], "wall");
     EXPECT_FALSE(crate.terrainNames[2]);
     EXPECT_TRUE(crate.terrainProperties[2].empty());
-    EXPECT_EQ(m.getTile(40), nullptr);
-    EXPECT_NE(std::find(f.folders.logLines().begin(), f.folders.logLines().end(), "error:\tNot tileset with gid '40' found."),
-              f.folders.logLines().end());
+    EXPECT_EQ(m.getTile(40), nullptr);  // quietly: each caller says where in the map the id stands
+    for (const std::string& line : f.folders.logLines()) EXPECT_EQ(line.find("Not tileset"), std::string::npos) << line;
 }
 
 }  // namespace

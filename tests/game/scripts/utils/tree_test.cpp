@@ -132,6 +132,15 @@ TEST_F(TreeTest, KeysWithoutAPathAreIgnoredWithAWarning) {
     EXPECT_EQ(logLines.size(), 3u);
 }
 
+TEST_F(TreeTest, JsonTextNestedWithoutEndIsRefusedAsDocumentsAre) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    tree.put("path[j]", deep);
+    EXPECT_EQ(tree.get("path"), nullptr);
+    const std::string deepest = std::string(64, '[') + std::string(64, ']');
+    tree.put("path[j]", deepest);
+    EXPECT_NE(tree.get("path"), nullptr) << "as deep as a document may be";
+}
+
 TEST(TreeConstruction, StartsFromAGivenRecordOrAnEmptyOne) {
     EXPECT_EQ(*Tree(Value{{"a", 1}}).get("a"), 1);
     EXPECT_EQ(Tree(Value("not a record")).asTable(), Value::object());
