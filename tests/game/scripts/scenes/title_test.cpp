@@ -199,9 +199,8 @@ TEST_F(Title, TheBackKeyIsLeftToTheSystemOnTheTitleOnly) {
 
 // On the desktop the system's answer to the back key is to close the game: Escape or Backspace
 // on the title quits, as the window's close box does; elsewhere they go back.
-TEST_F(Title, OnTheDesktopEscapeOrBackspaceOnTheTitleQuits) {
-    for (const char* key : {"Escape", "Backspace"}) {
-        SCOPED_TRACE(key);
+struct DesktopTitle : Title {
+    void expectQuitBy(const char* key) {
         start("desktop");
         toTitle();
         click("buttons.stats");
@@ -213,7 +212,10 @@ TEST_F(Title, OnTheDesktopEscapeOrBackspaceOnTheTitleQuits) {
         press(key);
         EXPECT_TRUE(h->runtime().quitRequested());
     }
-}
+};
+
+TEST_F(DesktopTitle, EscapeOnTheTitleQuits) { expectQuitBy("Escape"); }
+TEST_F(DesktopTitle, BackspaceOnTheTitleQuits) { expectQuitBy("Backspace"); }
 
 TEST_F(Title, ATouchOnlyDeviceShowsNoFocus) {
     start("android-phone");
