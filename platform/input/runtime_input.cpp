@@ -13,8 +13,11 @@ std::string backKeyNameFor(const SystemInfo& identity) {
 
 RuntimeInput::RuntimeInput(Runtime& runtime) : input_(runtime.stage().root(), runtime.viewport()) {
     input_.events().setBackKeyName(backKeyNameFor(runtime.systemInfo()));
-    // On a phone an unhandled back key leaves the game; the simulator has no such action.
-    if (runtime.systemInfo().platformName == "Android") input_.events().setSystemBackAction([&runtime] { runtime.quit(0); });
+    // A back key the game leaves alone leaves the game: on a phone the system goes back out of
+    // the app, and on the desktop the answer is to close the game, as the window's close box does.
+    const SystemInfo& identity = runtime.systemInfo();
+    if (identity.platformName == "Android" || identity.environment == "simulator")
+        input_.events().setSystemBackAction([&runtime] { runtime.quit(0); });
     const std::uint32_t touchCancelled = touchCancelledEventType();
     events_ = addSdlEventListener(runtime, [this, &runtime, touchCancelled](const SDL_Event& event) {
         input_.setViewport(runtime.viewport());

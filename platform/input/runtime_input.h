@@ -14,7 +14,8 @@ class Runtime;
 // "back" on Android, "deleteBack" in the simulator, "back" elsewhere (no such key there).
 std::string backKeyNameFor(const SystemInfo& identity);
 
-// Owns the input system of one runtime; destroy it before the runtime.
+// Owns the input system of one runtime; destroy it before the runtime. On a phone and on the
+// desktop an "up" of the back key that nobody handled quits the runtime.
 class RuntimeInput {
 public:
     explicit RuntimeInput(Runtime& runtime);

@@ -90,7 +90,7 @@ class GameCommand(unittest.TestCase):
         finally:
             os.unlink(script.name)
         self.assertEqual(done.returncode, 1)
-        self.assertIn(script.name + ' line 1: event type "wheel" is not touch, key or mouse', done.stderr)
+        self.assertIn(script.name + ' line 1: event type "wheel" is not touch, key, mouse, pad, padButton or padAxis', done.stderr)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,12 @@
 #include "scripts/controls/health_bar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "scripts/components/assertion.h"
 #include "scripts/controls/hud_text.h"
+#include "scripts/utils/log.h"
 #include "scripts/utils/number.h"
 
 namespace controls {
@@ -15,6 +17,13 @@ using namespace HealthBarConstants;
 
 const components::ColorList BACKGROUND_FILL{255, 255, 255, 64};
 const components::ColorList BACKGROUND_OUTLINE{255, 255, 255, 192};
+
+// A total of no hit points has no share to draw: the bar is kept, empty, and says why.
+bool drawableTotal(double total) {
+    if (std::isfinite(total) && total > 0) return true;
+    utils::log.warn("A health bar's total must be above 0, not " + utils::Number::text(total) + ": its fill stays empty.");
+    return false;
+}
 
 }  // namespace
 
@@ -32,6 +41,7 @@ void HealthBar::build(const HealthBarParams& params) {
     const double width = std::min(std::max(params.width.value_or(hps), MIN_HEALTH_BAR_WIDTH), maxWidth_);
     const double height = params.height.value_or(DEFAULT_HEIGHT);
     totalHps_ = hps;
+    totalDrawable_ = drawableTotal(hps);
     totalWidth_ = width;
 
     components::LayoutParams layout;
@@ -80,7 +90,7 @@ void HealthBar::layOutTexts() {
 }
 
 void HealthBar::setHealth(double hps) {
-    const double fraction = hps / totalHps_;
+    const double fraction = totalDrawable_ ? hps / totalHps_ : 0;
     if (fraction > 0) {
         display.fill->setVisible(true);
         display.fill->setWidth(fraction * totalWidth_);
@@ -94,6 +104,7 @@ void HealthBar::setHealth(double hps) {
 
 void HealthBar::setTotalHealth(double totalHps) {
     totalHps_ = totalHps;
+    totalDrawable_ = drawableTotal(totalHps);
     display.total->setText(utils::Number::text(totalHps));
     setHealth(totalHps);
 }

@@ -3,7 +3,8 @@
 // bar sits in the level's header; boss levels line their own bars up under it with its edges.
 // The bar is as wide as the total (one unit per hit point), kept between 35 and `maxWidth`, and
 // the fill stands for current / total of that width: it is not clamped, so hit points above the
-// total draw a fill longer than the frame, and none at all or fewer hide it.
+// total draw a fill longer than the frame, and none at all or fewer hide it. A total of 0 or less
+// is a mistake: logged as a warning, and the fill stays hidden.
 #include <memory>
 #include <optional>
 
@@ -77,6 +78,7 @@ private:
     double boxWidth() const;
 
     double totalHps_ = 0;
+    bool totalDrawable_ = false;  // a total above 0: the fill can stand for a share of it
     double maxWidth_ = HealthBarConstants::MAX_HEALTH_BAR_WIDTH;
     double totalWidth_ = 0;  // the fill's width at a full bar
 };

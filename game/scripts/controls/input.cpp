@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/signal.h"
@@ -34,6 +35,13 @@ constexpr double GRABBER_OFFSET_PER_SIZE = 1.5;
 
 enum class Source { none, keyboard, controller, onScreen };
 
+// How the hero is steered: the movement asked for (none: standing) and whether fire is held.
+struct Steering {
+    std::optional<double> move;
+    bool fire = false;
+    Payload firePayload;
+};
+
 struct State {
     std::array<std::vector<Listener>, INPUT_TYPE_COUNT> listeners;
     bool paused = false;
@@ -48,6 +56,9 @@ struct State {
     std::shared_ptr<components::Rectangle> aimCapturer;
     // Touches that fired through the aim area: whichever object hears their end releases fire.
     std::set<int> firingTouches;
+    // What the player holds, as the source last told it (paused or not), and what the listeners
+    // last heard: a resume delivers the difference.
+    Steering held, heard;
 };
 
 State& state() { return utils::runningGame().state<State>(); }
@@ -55,23 +66,52 @@ State& state() { return utils::runningGame().state<State>(); }
 void deliver(InputType type, Payload payload = std::nullopt) {
     State& s = state();
     if (s.paused) return;
+    switch (type) {
+        case InputType::MOVED: s.heard.move = payload; break;
+        case InputType::STOPPED: s.heard.move.reset(); break;
+        case InputType::FIRED_DOWN: s.heard.fire = true; break;
+        case InputType::FIRED_UP: s.heard.fire = false; break;
+        default: break;
+    }
     // A listener may register another; it hears the next event.
     const std::vector<Listener> listeners = s.listeners[static_cast<int>(type)];
     for (const Listener& listener : listeners) listener(payload);
 }
 
-void deliverMovement() {
-    if (const std::optional<double> angle = controls::movementAngle(state().heldKeys))
+// The source's movement: an angle, or none for standing.
+void steer(std::optional<double> angle) {
+    state().held.move = angle;
+    if (angle)
         deliver(InputType::MOVED, *angle);
     else
         deliver(InputType::STOPPED);
+}
+
+// The source's fire control pressed or released.
+void pressFire(bool down, Payload value = std::nullopt) {
+    State& s = state();
+    s.held.fire = down;
+    s.held.firePayload = value;
+    deliver(down ? InputType::FIRED_DOWN : InputType::FIRED_UP, value);
+}
+
+// Input comes back as the player holds it now: a movement held through the pause, or begun
+// while it lasted, steers at once, and a fire released meanwhile is released. Auto-fire ended
+// with the pause, so a fire still held is pressed again.
+void catchUp() {
+    const Steering now = state().held;
+    if (now.move != state().heard.move) steer(now.move);
+    if (now.fire)
+        pressFire(true, now.firePayload);
+    else if (state().heard.fire)
+        pressFire(false, now.firePayload);
 }
 
 bool onKey(const platform::KeyEvent& event) {
     State& s = state();
     const bool down = event.phase == platform::KeyPhase::down;
     if (event.keyName == "space") {
-        deliver(down ? InputType::FIRED_DOWN : InputType::FIRED_UP);
+        pressFire(down);
     } else if (event.keyName == "g") {
         if (down) deliver(InputType::GRABBED);
     } else if (event.keyName == "e") {
@@ -81,32 +121,29 @@ bool onKey(const platform::KeyEvent& event) {
             s.heldKeys.insert(event.keyName);
         else
             s.heldKeys.erase(event.keyName);
-        deliverMovement();
+        steer(controls::movementAngle(s.heldKeys));
     }
     return false;
 }
 
 void releaseFire(int touchId) {
-    if (state().firingTouches.erase(touchId)) deliver(InputType::FIRED_UP);
+    if (state().firingTouches.erase(touchId)) pressFire(false);
 }
 
 // The whole-screen aim area: aims at every touch from the screen's centre, fires while a touch
-// that began on it lasts, and passes every touch on to what lies beneath.
+// that began on it lasts, and passes every touch on to what lies beneath. While paused it only
+// keeps count of what is held, for the resume.
 bool onAimCapture(const platform::TouchEvent& event) {
     State& s = state();
     const bool last = event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled;
-    if (s.paused) {
-        if (last) s.firingTouches.erase(event.id);
-        return false;
-    }
     deliver(InputType::ROTATED, utils::Geometry::degreesBetweenCoordinates(Screen::centerX(), Screen::centerY(),
                                                                            event.x, event.y));
     if (event.phase == TouchPhase::began && !s.aimWithoutFire) {
         s.firingTouches.insert(event.id);
-        deliver(InputType::FIRED_DOWN);
+        pressFire(true);
     } else if (last) {
         s.firingTouches.erase(event.id);
-        deliver(InputType::FIRED_UP);
+        pressFire(false);
     }
     return false;
 }
@@ -134,20 +171,24 @@ void setUpKeyboard(const components::ComponentPtr& layout) {
     addAimCapturer(layout);
 }
 
-void forward(GameController::EventType from, InputType to) {
-    GameController::registerListener(LISTENER_ID, from, [to](GameController::Payload payload) {
-        deliver(to, payload);
+void forward(GameController::EventType from, std::function<void(Payload)> to) {
+    GameController::registerListener(LISTENER_ID, from, [to = std::move(to)](GameController::Payload payload) {
+        to(payload);
         return false;  // later controller listeners still hear it
     });
+}
+
+void forward(GameController::EventType from, InputType to) {
+    forward(from, [to](Payload payload) { deliver(to, payload); });
 }
 
 void setUpController() {
     using GameController::EventType;
     state().source = Source::controller;
-    forward(EventType::RIGHT_TRIGGER_DOWN, InputType::FIRED_DOWN);
-    forward(EventType::RIGHT_TRIGGER_UP, InputType::FIRED_UP);
-    forward(EventType::LEFT_JOYSTICK_MOVED, InputType::MOVED);
-    forward(EventType::LEFT_JOYSTICK_STOPPED, InputType::STOPPED);
+    forward(EventType::RIGHT_TRIGGER_DOWN, [](Payload value) { pressFire(true, value); });
+    forward(EventType::RIGHT_TRIGGER_UP, [](Payload value) { pressFire(false, value); });
+    forward(EventType::LEFT_JOYSTICK_MOVED, [](Payload angle) { steer(angle); });
+    forward(EventType::LEFT_JOYSTICK_STOPPED, [](Payload) { steer(std::nullopt); });
     forward(EventType::RIGHT_JOYSTICK_MOVED, InputType::ROTATED);
     forward(EventType::LEFT_SHOULDER_BUTTON, InputType::CHARGED);
     forward(EventType::A_BUTTON, InputType::GRABBED);
@@ -168,8 +209,8 @@ void setUpOnScreen(const components::ComponentPtr& layout) {
     s.moveStick = std::make_unique<controls::JoystickControl>(controls::JoystickParams{
         .hAlign = "left",
         .parent = layout,
-        .onRotation = [](double angle) { deliver(InputType::MOVED, angle); },
-        .onRelease = [] { deliver(InputType::STOPPED); },
+        .onRotation = [](double angle) { steer(angle); },
+        .onRelease = [] { steer(std::nullopt); },
         .onDoubleTap = [] { deliver(InputType::CHARGED); },
         // The aim area above the stick saw this touch begin and may have fired for it.
         .onTouchFinished = [](const platform::TouchEvent& e) { releaseFire(e.id); },
@@ -182,11 +223,11 @@ void setUpOnScreen(const components::ComponentPtr& layout) {
         .onTouchDown =
             [] {
                 const State& st = state();
-                if (!st.aimWithoutFire && st.joystickFire) deliver(InputType::FIRED_DOWN);
+                if (!st.aimWithoutFire && st.joystickFire) pressFire(true);
             },
         .onTouchUp =
             [] {
-                if (state().joystickFire) deliver(InputType::FIRED_UP);
+                if (state().joystickFire) pressFire(false);
             },
     });
 
@@ -200,8 +241,8 @@ void setUpOnScreen(const components::ComponentPtr& layout) {
         .besideAimStick = s.joystickAim,
         .moveRadius = s.moveStick->getRadius(),
         .aimRadius = s.aimStick->getRadius(),
-        .onDown = [] { deliver(InputType::FIRED_DOWN); },
-        .onUp = [] { deliver(InputType::FIRED_UP); },
+        .onDown = [] { pressFire(true); },
+        .onUp = [] { pressFire(false); },
     });
     placeFireButton();
     s.aimStick->toFront();
@@ -218,6 +259,8 @@ void tearDownSource() {
     if (s.aimCapturer) s.aimCapturer->remove();
     s.aimCapturer.reset();
     s.firingTouches.clear();
+    s.held = {};
+    s.heard = {};
     s.source = Source::none;
 }
 
@@ -272,10 +315,11 @@ void pause() {
 
 void resume() {
     State& s = state();
-    s.paused = false;
+    const bool wasPaused = std::exchange(s.paused, false);
     if (s.moveStick) s.moveStick->show();
     if (s.aimStick && s.joystickAim) s.aimStick->show();
     if (s.fireButton) s.fireButton->show();
+    if (wasPaused) catchUp();
 }
 
 bool isPaused() { return state().paused; }

@@ -48,9 +48,13 @@ struct InitParams {
 void init(const InitParams& params = {});
 // Appends to that event's listeners; asserts for an empty function. There is no removal.
 void registerListener(InputType type, Listener listener);
-// Events are dropped, never queued, while paused; the on-screen controls are hidden.
+// Events are dropped, never queued, while paused; the on-screen controls are hidden. What the
+// player holds meanwhile is still followed.
 void pause();
-// Shows the on-screen controls again (the aim stick only when the player has it on).
+// Shows the on-screen controls again (the aim stick only when the player has it on), and the
+// hero takes up what the player holds now: the movement held (MOVED, or STOPPED when it ended
+// during the pause), a fire still held (FIRED_DOWN again: the pause ended auto-fire) or one
+// released during the pause (FIRED_UP).
 void resume();
 bool isPaused();
 // Drops every listener and tears down the source; `paused` and aim-without-fire stay.

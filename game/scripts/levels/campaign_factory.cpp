@@ -6,9 +6,9 @@
 #include "scripts/components/assertion.h"
 #include "scripts/components/display_services.h"
 #include "scripts/controls/input.h"
-#include "scripts/controls/pause.h"
 #include "scripts/engine/damageable.h"
 #include "scripts/enums.h"
+#include "scripts/levels/level_hud.h"
 #include "scripts/scenes/common.h"
 #include "scripts/services/level_mgmt.h"
 #include "scripts/services/strings.h"
@@ -92,13 +92,13 @@ platform::SceneManager::Factory build(LevelParams levelParams) {
         progress.incrementLevelWonCount(*level.worldIndex, *level.levelIndex);
         progress.unlockNextLevel(*level.worldIndex, *level.levelIndex);
         LevelResult result = levelResult(level, true);
-        controls::PauseControl::hide();
+        LevelHud::endPlay(level);
         level.scope.performWithDelay(waitTime, [result = std::move(result)](const platform::TimerEvent&) { showResults(result); });
     };
     factory.userLost = [](Level& level, double waitTime, std::optional<std::string> lostCaption) {
         const std::string caption = lostCaption ? *lostCaption : services::StringsService::getString("phrases.youDied");
         level.won = false;
-        controls::PauseControl::hide();
+        LevelHud::endPlay(level);
         level.scope.performWithDelay(waitTime, [weak = level.weak_from_this(), caption](const platform::TimerEvent&) {
             if (const LevelPtr l = weak.lock()) showResults(levelResult(*l, false, caption));
         });

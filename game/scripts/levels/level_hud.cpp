@@ -88,6 +88,12 @@ void resumePlay(Level& level) {
     controls::GrabberControl::show();
 }
 
+void endPlay(Level& level) {
+    controls::PauseControl::hide();
+    suspendItemFocus(level);
+    setItemButtonsVisible(level, false);
+}
+
 void suspendItemFocus(Level& level) {
     if (level.focusManager) level.focusManager->suspend();
 }

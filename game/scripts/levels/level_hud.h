@@ -25,6 +25,10 @@ void resumeLevel(Level& level);
 void suspendPlay(Level& level);
 void resumePlay(Level& level);
 
+// The level is over and its results come: the pause pair and the item buttons go from the
+// header, where the results' caption is drawn; the gem counter stays for the reward.
+void endPlay(Level& level);
+
 // The item buttons' focus ring, when the level has one.
 void suspendItemFocus(Level& level);
 void resumeItemFocus(Level& level);

@@ -98,6 +98,18 @@ void fireProjectile(Entity& firer, const ProjectileParams& shot) {
     firer.lastProjectileFired = time;
 }
 
+// Auto-fire ends when the World pauses: one listener for each World, ending with it.
+void endAutoFireWithThePause(components::Scope& world) {
+    detail::State& s = state();
+    if (s.watchingPause) return;
+    s.watchingPause = true;
+    world.keep(utils::EventBus::shared().registerListener(utils::EventNames::WORLD_PAUSED,
+                                                          [](const utils::EventArgs&) { stopAutoFiring(); }));
+    world.keep(platform::Subscription([] {
+        if (detail::State* ending = utils::runningGame().find<detail::State>()) ending->watchingPause = false;
+    }));
+}
+
 }  // namespace
 
 void fire(const FireParams& params) {
@@ -119,15 +131,19 @@ void startAutoFiring(const FireParams& params) {
     }
     stopAutoFiring();
     fire(params);
-    detail::State& s = state();
-    if (!s.autoFire) s.autoFire = std::make_unique<components::Scope>();
-    s.autoFireTimer = s.autoFire->performWithDelay(
+    // Without its firer (or a World) there is nothing to repeat.
+    if (!World::resolve(params.firingEntity)) return;
+    components::Scope& world = World::scope();
+    state().autoFireTimer = world.performWithDelay(
         params.projectile->autoFireCooldown.value_or(DEFAULT_AUTO_FIRE_COOLDOWN), [params](const platform::TimerEvent&) { fire(params); },
         platform::TIMER_ENDLESS);
+    endAutoFireWithThePause(world);
 }
 
 void stopAutoFiring() {
-    if (detail::State& s = state(); s.autoFire) s.autoFire->end();
+    detail::State& s = state();
+    components::services::timers().cancel(s.autoFireTimer);
+    s.autoFireTimer = {};
 }
 
 bool isAutoFiring() { return components::services::timers().isActive(state().autoFireTimer); }

@@ -6,9 +6,10 @@
 // Vegans to work), fires barrages, lays mines, and runs the on-screen aiming mode of a thrown item.
 //
 // Its module state is the one auto-fire timer and the aiming mode while it runs; both end at
-// `destroy`, and with the running game. Everything else it starts (the reveal of a new shot, the
-// aiming mode's stick timer) belongs to the World and ends with it; the aiming mode ends quietly,
-// without its callback, when the World ends under it.
+// `destroy`, and with the running game. Everything it starts (the auto-fire timer, the reveal of
+// a new shot, the aiming mode's stick timer) belongs to the World and ends with it; auto-fire
+// also ends when the World pauses, and the aiming mode ends quietly, without its callback, when
+// the World ends under it.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,7 +82,8 @@ struct ItemUseParams {
 
 // A single shot or an oink. Nothing while the firer charges.
 void fire(const FireParams& params);
-// Fires now and every `autoFireCooldown` ms until stopped, on one timer; an oink fires once.
+// Fires now and every `autoFireCooldown` ms until stopped or the World pauses or ends, on one
+// timer; an oink fires once.
 void startAutoFiring(const FireParams& params);
 void stopAutoFiring();
 bool isAutoFiring();

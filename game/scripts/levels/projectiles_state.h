@@ -12,9 +12,10 @@
 namespace levels::Projectiles::detail {
 
 struct State {
-    // The one auto-fire timer.
-    std::unique_ptr<components::Scope> autoFire;
+    // The one auto-fire timer, made in the World's scope.
     platform::TimerHandle autoFireTimer;
+    // Whether the running World's pause ends auto-fire already.
+    bool watchingPause = false;
     std::optional<AimingMode> aiming;
     int aimingRuns = 0;
 };

@@ -13,6 +13,7 @@
 #include "scripts/controls/input.h"
 #include "scripts/controls/pause.h"
 #include "scripts/engine/wave.h"
+#include "scripts/levels/level_hud.h"
 #include "scripts/scenes/common.h"
 #include "scripts/services/strings.h"
 #include "scripts/services/survival_level_mgmt.h"
@@ -295,7 +296,7 @@ platform::SceneManager::Factory build(LevelParams levelParams) {
     factory.onLevelEnd = [](Level&) { endRun(); };
     factory.userWon = levelParams.userWon;
     factory.userLost = [](Level& level, double waitTime, std::optional<std::string>) {
-        controls::PauseControl::hide();
+        LevelHud::endPlay(level);
         level.scope.performWithDelay(waitTime, [weak = level.weak_from_this()](const platform::TimerEvent&) {
             const LevelPtr l = weak.lock();
             if (!l) return;

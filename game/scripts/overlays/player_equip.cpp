@@ -15,6 +15,9 @@ namespace {
 using Look = PlayerEquipLook;
 namespace Screen = utils::Screen;
 
+// The outline colour of the game's art, opaque; an emboss takes its colour on the scale 0 to 1.
+const utils::ColorList CAPTION_RIM{59 / 255.0, 33 / 255.0, 39 / 255.0, 1};
+
 void endShowing(PlayerEquipParts& parts) {
     // The control lets go of its back handler, focus rings and events; the counter saves the balance.
     if (parts.equipControl) parts.equipControl->destroy();
@@ -80,6 +83,10 @@ void PlayerEquipOverlay::create(const platform::SceneEvent& event) {
     caption.font = std::string(utils::Fonts::titleFont);
     caption.fontSize = Look::CAPTION_SIZE;
     caption.color = utils::ColorList{255, 255, 255};
+    // The white title stands on the sky and its white clouds: a rim in the art's outline colour
+    // keeps it readable over both.
+    caption.highlightColor = CAPTION_RIM;
+    caption.shadowColor = CAPTION_RIM;
     caption.parent = layout_;
     parts.caption = components::Text::create(caption);
 

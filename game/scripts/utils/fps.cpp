@@ -39,7 +39,7 @@ void FpsMonitor::show() {
     counter_ = {};
     box_ = runtime_.stage().top()->make<platform::Group>();
     box_->name = "fpsMonitor";
-    box_->setPosition(Screen::right() - WIDTH / 2, Screen::top() + HEIGHT / 2);
+    box_->setPosition(Screen::right() - WIDTH / 2, Screen::top() + TOP_OFFSET + HEIGHT / 2);
     auto background = box_->make<platform::Rectangle>(WIDTH, HEIGHT);
     background->setFill(platform::Color{0, 0, 0, 1});
     background->setAlpha(175.0 / 255.0);

@@ -1,7 +1,8 @@
 #pragma once
-// The frame-rate monitor, a developer's tool: a small box at the top right of the visible area
-// with the average and lowest frame rate of the last 30 frames and the texture memory in use,
-// refreshed every 30 frames. It belongs to no scene, so it stays across scene changes.
+// The frame-rate monitor, a developer's tool: a small box at the right edge of the visible area,
+// just under the row of buttons a level's header keeps at the top (the pause button is in its
+// corner), with the average and lowest frame rate of the last 30 frames and the texture memory in
+// use, refreshed every 30 frames. It belongs to no scene, so it stays across scene changes.
 #include <array>
 #include <optional>
 
@@ -46,6 +47,8 @@ public:
     static constexpr double WIDTH = 120;
     static constexpr double HEIGHT = 35;
     static constexpr double PADDING = 3;
+    // Its top edge below the visible area's: clear of the level's pause button (47 high) there.
+    static constexpr double TOP_OFFSET = 50;
 
     // Must not outlive the runtime.
     explicit FpsMonitor(platform::Runtime& runtime) : runtime_(runtime) {}

@@ -79,5 +79,31 @@ TEST(RuntimeInput, OnAPhoneAnUnhandledBackKeyLeavesTheGame) {
     EXPECT_TRUE(runtime.quitRequested());
 }
 
+// On the desktop the system's answer to a back key is to close the game, as the close box does;
+// a handled one, a press alone or another key closes nothing.
+TEST(RuntimeInput, OnTheDesktopAnUnhandledEscapeOrBackspaceClosesTheGame) {
+    const struct {
+        const char* profile;
+        SDL_Keycode key;
+        bool handled, released, quits;
+    } cases[] = {
+        {"desktop", SDLK_ESCAPE, false, true, true},   {"desktop", SDLK_BACKSPACE, false, true, true},
+        {"desktop", SDLK_ESCAPE, true, true, false},   {"desktop", SDLK_ESCAPE, false, false, false},
+        {"desktop", SDLK_RETURN, false, true, false},  {"ipad", SDLK_ESCAPE, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + " " + SDL_GetKeyName(c.key) + (c.handled ? " handled" : "") +
+                     (c.released ? "" : " held"));
+        ManualClock clock;
+        Runtime runtime(headlessAs(c.profile, clock));
+        RuntimeInput input(runtime);
+        auto keys = input.input().events().addKeyListener([handled = c.handled](KeyEvent&) { return handled; });
+        pushKey(SDL_KEYDOWN, c.key);
+        if (c.released) pushKey(SDL_KEYUP, c.key);
+        runtime.step();
+        EXPECT_EQ(runtime.quitRequested(), c.quits);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -77,7 +78,7 @@ TEST(SyntheticInput, TheMouseArrivesAsMouseEventsAndItsLeftButtonAsTouchOneAtThe
         return true;
     });
     Recorder r(h.runtime());
-    const InputScript script = InputScript::parse(
+    InputScript script = InputScript::parse(
         "{\"frame\": 1, \"event\": {\"type\": \"mouse\", \"phase\": \"moved\", \"x\": 40, \"y\": 40}}\n"
         "{\"frame\": 1, \"event\": {\"type\": \"mouse\", \"phase\": \"down\", \"x\": 240, \"y\": 160}}\n"
         "{\"frame\": 1, \"event\": {\"type\": \"mouse\", \"phase\": \"moved\", \"x\": 400, \"y\": 80}}\n"
@@ -169,6 +170,120 @@ TEST(InputScript, ReadsMouseLinesWithTheLeftButtonUnlessOneIsNamed) {
     }
 }
 
+// A script's pad is a controller SDL adds as it would a real one: the game's input meets it in
+// the device list, its buttons as key events and its sticks and trigger as axis events of the
+// model it reports, until the script pulls it out.
+TEST(InputScript, APadConnectsPressesMovesAndGoesAsARealControllerDoes) {
+    harness::Harness h;
+    RuntimeInput input(h.runtime());
+    std::vector<std::string> heard;
+    Subscription keys = input.input().events().addKeyListener([&heard](KeyEvent& e) {
+        heard.push_back(e.descriptor + " " + e.keyName + " " + keyPhaseName(e.phase));
+        return false;
+    });
+    Subscription axes = input.input().events().addAxisListener([&heard](AxisEvent& e) {
+        char value[16];
+        std::snprintf(value, sizeof value, "%.2f", e.normalizedValue);
+        heard.push_back(e.descriptor + " axis " + std::to_string(e.axisNumber) + " " + value);
+        return false;
+    });
+    InputScript script = InputScript::parse(
+        R"({"frame": 1, "event": {"type": "pad", "phase": "connected"}})" "\n"
+        R"({"frame": 1, "event": {"type": "pad", "phase": "connected", "name": "OUYA Game Controller", "id": 2}})" "\n"
+        R"({"frame": 2, "event": {"type": "padButton", "button": "a", "phase": "down"}})" "\n"
+        R"({"frame": 2, "event": {"type": "padAxis", "axis": "leftx", "value": 0.5}})" "\n"
+        R"({"frame": 2, "event": {"type": "padAxis", "axis": "righttrigger", "value": 1}})" "\n"
+        R"({"frame": 2, "event": {"type": "padAxis", "axis": "righty", "value": 1}})" "\n"
+        R"({"frame": 2, "event": {"type": "padButton", "button": "dpdown", "phase": "down", "id": 2}})" "\n"
+        R"({"frame": 3, "event": {"type": "padButton", "button": "a", "phase": "up"}})" "\n"
+        R"({"frame": 3, "event": {"type": "padAxis", "axis": "righttrigger", "value": 0}})" "\n"
+        R"({"frame": 3, "event": {"type": "padAxis", "axis": "lefty", "value": -1, "id": 2}})" "\n"
+        R"({"frame": 4, "event": {"type": "pad", "phase": "disconnected"}})" "\n");
+    const auto run = [&](std::uint64_t frame) {
+        heard.clear();
+        script.pushFrame(h.runtime(), frame);
+        h.step();
+        return heard;
+    };
+    const auto has = [](const std::vector<std::string>& events, const std::string& event) {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    };
+    run(1);
+    const std::vector<InputDevice> devices = input.input().inputDevices();
+    ASSERT_EQ(devices.size(), 2u);
+    EXPECT_EQ(devices[0].displayName, "Xbox 360 Wireless Receiver (Xbox 360 Controller)");
+    EXPECT_EQ(devices[1].displayName, "OUYA Game Controller");
+    const std::vector<std::string> pressed = run(2);
+    EXPECT_TRUE(has(pressed, "Joystick 1 buttonA down")) << testing::PrintToString(pressed);
+    EXPECT_TRUE(has(pressed, "Joystick 1 axis 1 0.50")) << testing::PrintToString(pressed);
+    EXPECT_TRUE(has(pressed, "Joystick 1 axis 6 1.00")) << "the Xbox pad's right trigger; " << testing::PrintToString(pressed);
+    EXPECT_TRUE(has(pressed, "Joystick 1 axis 5 1.00")) << "its right stick's y; " << testing::PrintToString(pressed);
+    EXPECT_TRUE(has(pressed, "Joystick 2 down down")) << testing::PrintToString(pressed);
+    const std::vector<std::string> released = run(3);
+    EXPECT_TRUE(has(released, "Joystick 1 buttonA up")) << testing::PrintToString(released);
+    EXPECT_TRUE(has(released, "Joystick 1 axis 6 0.00")) << testing::PrintToString(released);
+    EXPECT_TRUE(has(released, "Joystick 2 axis 2 -1.00")) << testing::PrintToString(released);
+    run(4);
+    const std::vector<InputDevice> left = input.input().inputDevices();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].descriptor, "Joystick 2");
+}
+
+TEST(InputScript, RefusesPadEventsItCannotPlayNamingTheLine) {
+    const struct {
+        const char* lines;
+        const char* error;
+    } cases[] = {
+        {R"({"frame": 1, "event": {"type": "padButton", "button": "a", "phase": "down"}})",
+         "input script line 1: pad 1 is not connected"},
+        {R"({"frame": 1, "event": {"type": "pad", "phase": "connected"}})" "\n"
+         R"({"frame": 2, "event": {"type": "pad", "phase": "disconnected"}})" "\n"
+         R"({"frame": 3, "event": {"type": "padAxis", "axis": "leftx", "value": 1}})",
+         "input script line 3: pad 1 is not connected"},
+        // File order is not frame order: the pad is checked in frame order.
+        {R"({"frame": 5, "event": {"type": "padButton", "button": "a", "phase": "down", "id": 3}})" "\n"
+         R"({"frame": 2, "event": {"type": "pad", "phase": "connected", "id": 3}})",
+         ""},
+        {R"({"frame": 1, "event": {"type": "pad", "phase": "connected"}})" "\n"
+         R"({"frame": 1, "event": {"type": "pad", "phase": "connected"}})",
+         "input script line 2: pad 1 is connected already"},
+        {R"({"frame": 1, "event": {"type": "pad", "phase": "disconnected", "id": 2}})",
+         "input script line 1: pad 2 is not connected"},
+        {R"({"frame": 1, "event": {"type": "pad", "phase": "connected"}})" "\n"
+         R"({"frame": 4, "event": {"type": "padButton", "button": "b", "phase": "down"}})" "\n"
+         R"({"frame": 4, "event": {"type": "padButton", "button": "b", "phase": "up"}})",
+         "input script line 3: pad 1's button \"b\" goes both down and up in frame 4: SDL reads a pad once a frame and "
+         "would not see it; give the second a later frame"},
+        {R"({"frame": 1, "event": {"type": "pad", "phase": "plugged"}})",
+         "input script line 1: pad phase \"plugged\" is not connected or disconnected"},
+        {R"({"frame": 1, "event": {"type": "padButton", "button": "z", "phase": "down"}})",
+         "input script line 1: no such pad button \"z\" (a, b, x, y, back, guide, start, leftstick, rightstick, "
+         "leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)"},
+        {R"({"frame": 1, "event": {"type": "padButton", "button": "a", "phase": "held"}})",
+         "input script line 1: pad button phase \"held\" is not down or up"},
+        {R"({"frame": 1, "event": {"type": "padAxis", "axis": "wheel", "value": 0}})",
+         "input script line 1: no such pad axis \"wheel\" (leftx, lefty, rightx, righty, lefttrigger, righttrigger)"},
+        {R"({"frame": 1, "event": {"type": "padAxis", "axis": "leftx", "value": 1.5}})",
+         "input script line 1: a stick's \"value\" goes from -1 to 1"},
+        {R"({"frame": 1, "event": {"type": "padAxis", "axis": "lefttrigger", "value": -0.5}})",
+         "input script line 1: a trigger's \"value\" goes from 0 to 1"},
+        {R"({"frame": 1, "event": {"type": "padAxis", "axis": "leftx"}})", "input script line 1: \"value\" must be a number"},
+        {R"({"frame": 1, "event": {"type": "pad", "phase": "connected", "id": 0}})",
+         "input script line 1: a pad's \"id\" must be a whole number from 1 to 1000"},
+        {R"({"frame": 1, "event": {"type": "pad", "phase": "connected", "name": ""}})",
+         "input script line 1: a pad's \"name\" must not be empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        try {
+            InputScript::parse(c.lines);
+            EXPECT_STREQ(c.error, "") << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+}
+
 TEST(InputScript, AnUnknownEventTypeIsNamedWhateverElseTheLineHolds) {
     for (const char* line : {R"({"frame": 1, "event": {"type": "wheel"}})",
                              R"({"frame": 1, "event": {"type": "wheel", "phase": "down", "x": 1, "y": 1}})"}) {
@@ -176,7 +291,7 @@ TEST(InputScript, AnUnknownEventTypeIsNamedWhateverElseTheLineHolds) {
             InputScript::parse(line);
             ADD_FAILURE() << "accepted " << line;
         } catch (const std::invalid_argument& e) {
-            EXPECT_STREQ(e.what(), "input script line 1: event type \"wheel\" is not touch, key or mouse");
+            EXPECT_STREQ(e.what(), "input script line 1: event type \"wheel\" is not touch, key, mouse, pad, padButton or padAxis");
         }
     }
 }

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "scripts/components/assertion.h"
+#include "scripts/utils/log.h"
+#include "scripts/utils/number.h"
 #include "support/game_harness.h"
 
 namespace controls {
@@ -129,6 +134,44 @@ TEST_F(HealthBarTest, ShowsHidesAndLeavesTheDisplayAsAWhole) {
     EXPECT_TRUE(bar->display.layout->isVisible());
     bar->remove();
     EXPECT_TRUE(bar->display.layout->isRemoved());
+}
+
+// Fault mended: a total of 0 drew a fill of infinite width.
+TEST_F(HealthBarTest, ATotalOfNoHitPointsDrawsNoFillAndIsReported) {
+    struct CapturedLog {
+        std::vector<std::string> lines;
+        CapturedLog() { utils::log.setWriter([this](std::string_view line) { lines.emplace_back(line); }); }
+        ~CapturedLog() { utils::log.setWriter(utils::Log::standardOutput()); }
+    } log;
+    std::vector<std::string>& warnings = log.lines;
+    const struct {
+        double total, hps;
+    } cases[] = {{0, 0}, {0, 10}, {-20, 10}, {-20, -30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "total " << c.total << " hps " << c.hps);
+        warnings.clear();
+        const auto made = HealthBar::create({.hps = c.total, .left = 0, .top = 0});
+        made->setHealth(c.hps);
+        const auto changed = HealthBar::create({.hps = 40, .left = 0, .top = 0});
+        changed->setTotalHealth(c.total);
+        changed->setHealth(c.hps);
+        for (const auto& bar : {made, changed}) {
+            EXPECT_FALSE(bar->display.fill->isVisible());
+            EXPECT_TRUE(std::isfinite(bar->display.fill->getWidth()));
+            EXPECT_TRUE(std::isfinite(bar->getWidth()));
+            EXPECT_EQ(bar->display.current->getText(), utils::Number::text(c.hps));
+            bar->remove();
+        }
+        ASSERT_EQ(warnings.size(), 2u);
+        EXPECT_NE(warnings[0].find("A health bar's total must be above 0, not " + utils::Number::text(c.total)), std::string::npos)
+            << warnings[0];
+    }
+    // A proper total afterwards draws its share again.
+    const auto bar = HealthBar::create({.hps = 0, .width = 100, .left = 0, .top = 0});
+    bar->setTotalHealth(50);
+    bar->setHealth(25);
+    EXPECT_TRUE(bar->display.fill->isVisible());
+    EXPECT_DOUBLE_EQ(bar->display.fill->getWidth(), 50);
 }
 
 TEST_F(HealthBarTest, NeedsItsHitPoints) {

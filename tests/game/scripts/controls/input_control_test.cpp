@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "player_input_fixture.h"
@@ -109,8 +111,49 @@ TEST_F(KeyboardInput, NothingArrivesWhilePausedButHeldKeysStillCount) {
     touch(TouchPhase::began, 740, 360, platform::MOUSE_TOUCH_ID);
     EXPECT_EQ(take(), Events{});
     InputControl::resume();
+    EXPECT_EQ(take(), (Events{"MOVED 270", "FIRED_DOWN"})) << "what is held when input comes back counts as pressed";
     key("d", true);
     EXPECT_EQ(take(), Events{"MOVED 315"});
+}
+
+// Faults mended: a key pressed during a pause (or the pause overlay's slide away) and held was
+// ignored until pressed again, and a fire released during a pause never ended.
+TEST_F(KeyboardInput, AResumeTakesUpWhatThePlayerHoldsNow) {
+    const auto mouse = [this](TouchPhase phase) { touch(phase, 740, 360, platform::MOUSE_TOUCH_ID); };
+    const struct {
+        const char* name;
+        std::function<void()> before, during;
+        Events onResume;
+    } cases[] = {
+        {"a key pressed during the pause", [] {}, [&] { key("w", true); }, {"MOVED 270"}},
+        {"a key released during the pause", [&] { key("w", true); }, [&] { key("w", false); }, {"STOPPED"}},
+        {"a diagonal changed during the pause", [&] { key("w", true); }, [&] { key("a", true); }, {"MOVED 225"}},
+        {"a key held through the pause", [&] { key("d", true); }, [] {}, {}},
+        {"the mouse released during the pause", [&] { mouse(TouchPhase::began); }, [&] { mouse(TouchPhase::ended); }, {"FIRED_UP"}},
+        {"the mouse held through the pause", [&] { mouse(TouchPhase::began); }, [] {}, {"FIRED_DOWN"}},
+        {"Space released during the pause", [&] { key("space", true); }, [&] { key("space", false); }, {"FIRED_UP"}},
+        {"Space pressed and released during the pause", [] {}, [&] { key("space", true), key("space", false); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputControl::destroy();
+        initInput();
+        c.before();
+        take();
+        InputControl::pause();
+        c.during();
+        EXPECT_EQ(take(), Events{});
+        InputControl::resume();
+        EXPECT_EQ(take(), c.onResume);
+        InputControl::pause();
+        InputControl::resume();
+        const Events again = take();
+        EXPECT_TRUE(again.empty() || again == Events{"FIRED_DOWN"}) << "nothing is taken up twice but a held fire";
+        InputControl::resume();
+        EXPECT_EQ(take(), Events{}) << "a resume while running changes nothing";
+        mouse(TouchPhase::ended);
+        for (const char* k : {"w", "a", "d", "space"}) key(k, false);
+    }
 }
 
 TEST_F(KeyboardInput, DestroyDropsTheListenersAndTheKeyboard) {
@@ -189,12 +232,39 @@ TEST_F(ControllerInput, PauseDropsAndDestroyUnregisters) {
     key("buttonA", false);
     EXPECT_EQ(take(), Events{});
     InputControl::resume();
+    EXPECT_EQ(take(), Events{"MOVED 90"}) << "the stick held when input comes back";
     axis(2, 1.0);
     EXPECT_EQ(take(), Events{"MOVED 90"});
     InputControl::destroy();
     recordAll();
     axis(2, -1.0);
     EXPECT_EQ(take(), Events{});
+}
+
+// A pad's stick and trigger send nothing while they rest: a resume takes up where they are.
+TEST_F(ControllerInput, AResumeTakesUpTheSticksAndTriggerWhereTheyAre) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, double>> before, during;
+        Events onResume;
+    } cases[] = {
+        {"stick let go during the pause", {{1, 1.0}}, {{1, 0.1}}, {"STOPPED"}},
+        {"stick pushed during the pause", {}, {{2, -1.0}}, {"MOVED 270"}},
+        {"trigger let go during the pause", {{6, 0.9}}, {{6, 0.0}}, {"FIRED_UP 0"}},
+        {"trigger held through the pause", {{6, 0.9}}, {}, {"FIRED_DOWN 0.9"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputControl::destroy();
+        initInput();
+        for (const auto& [number, value] : c.before) axis(number, value);
+        take();
+        InputControl::pause();
+        for (const auto& [number, value] : c.during) axis(number, value);
+        InputControl::resume();
+        EXPECT_EQ(take(), c.onResume);
+        for (int number : {1, 2, 6}) axis(number, 0.0);
+    }
 }
 
 TEST_F(ControllerInput, TheHeadsUpControlsGoToTheTopLeftCorner) {
@@ -396,6 +466,23 @@ TEST_F(OnScreenInput, EveryFireFromTheAimAreaEndsWhicheverObjectHearsTheEnd) {
         play({{end, MOVE_X, STICK_Y, {"STOPPED"}}});
         InputControl::setAimWithoutFire(false);
     }
+}
+
+// The sticks and the fire button are hidden while paused but still hear the end of the touch
+// they hold; the resume passes it on.
+TEST_F(OnScreenInput, ATouchEndedDuringThePauseEndsWhatItStartedOnResume) {
+    initInput();
+    play({
+        {TouchPhase::began, MOVE_X, STICK_Y + 20, {"MOVED 90"}},
+        {TouchPhase::began, AIM_X + 20, STICK_Y, {"ROTATED 0", "FIRED_DOWN"}, 3},
+    });
+    InputControl::pause();
+    play({
+        {TouchPhase::ended, MOVE_X, STICK_Y + 20, {}},
+        {TouchPhase::ended, AIM_X + 20, STICK_Y, {}, 3},
+    });
+    InputControl::resume();
+    EXPECT_EQ(take(), (Events{"STOPPED", "FIRED_UP"}));
 }
 
 TEST_F(OnScreenInput, ACancelledStickTouchStopsWhatItStarted) {

@@ -8,6 +8,7 @@
 
 #include "game/scripts/levels/level_game.h"
 #include "scripts/ai/bad_guy.h"
+#include "scripts/controls/pause.h"
 #include "scripts/controls/purchase_items.h"
 #include "scripts/engine/damageable.h"
 #include "scripts/entities/mob02_entity.h"
@@ -66,6 +67,29 @@ TEST_F(LevelRules, TheHerosDeathLosesTheLevelTwoSecondsLaterAndNothingEndsItAgai
     EXPECT_EQ(level().won, false);
     EXPECT_EQ(wins(), 0);
 }
+
+// Fault mended: the results' caption was drawn over the item buttons, which stayed in the
+// header after the level had ended.
+struct EndedLevel : LevelRules {
+    void expectHeaderClearedFor(bool win) {
+        beginWith({});
+        ASSERT_FALSE(level().itemButtons.empty());
+        EXPECT_TRUE(controls::PauseControl::isVisible());
+        if (win)
+            level().userWon(0);
+        else
+            level().userLost(0);
+        settle(400);
+        ASSERT_TRUE(resultsShown());
+        EXPECT_FALSE(controls::PauseControl::isVisible());
+        for (const auto& button : level().itemButtons) EXPECT_FALSE(button->isVisible());
+        ASSERT_NE(level().gemCounter, nullptr);
+        EXPECT_TRUE(level().gemCounter->display.layout->isVisible()) << "the reward flies to it";
+    }
+};
+
+TEST_F(EndedLevel, ALostLevelTakesItsPauseAndItemButtonsFromTheHeaderForItsResults) { expectHeaderClearedFor(false); }
+TEST_F(EndedLevel, AWonLevelTakesItsPauseAndItemButtonsFromTheHeaderForItsResults) { expectHeaderClearedFor(true); }
 
 TEST_F(LevelRules, TheEndConditionsWinTheLevelOnce) {
     struct Case {

@@ -189,6 +189,38 @@ TEST(Launcher, AutoFireEndsWithTheLauncherAndDoesNotOutliveTheGame) {
     utils::runningGame().attach(r.run.harness.runtime());
 }
 
+// Fault mended: held fire went on shooting through a pause, and its timer outlived the World.
+TEST(Launcher, AutoFireEndsWhenTheWorldPausesAndWithTheWorld) {
+    Range r;
+    platform::Timers& timers = r.run.harness.runtime().timers();
+    const std::size_t before = timers.activeCount();
+    const auto fired = [] { return PropsRun::stat(StatsService::Type::FIRED, "pewpew-01"); };
+    Projectiles::startAutoFiring(fireParams(r.hero, "bacon"));
+    r.run.step(10);
+    const int beforePause = fired();
+    EXPECT_GT(beforePause, 1);
+    World::pause();
+    EXPECT_FALSE(Projectiles::isAutoFiring());
+    r.run.step(30);
+    World::resume();
+    r.run.step(30);
+    EXPECT_EQ(fired(), beforePause) << "neither during the pause nor after it: only a new press fires again";
+    EXPECT_EQ(timers.activeCount(), before);
+
+    Projectiles::startAutoFiring(fireParams(r.hero, "bacon"));
+    World::pause();
+    World::resume();
+    Projectiles::startAutoFiring(fireParams(r.hero, "bacon"));
+    EXPECT_TRUE(Projectiles::isAutoFiring()) << "each World's pause listener is made once and stays";
+    World::pause();
+    EXPECT_FALSE(Projectiles::isAutoFiring());
+    World::resume();
+
+    Projectiles::startAutoFiring(fireParams(r.hero, "bacon"));
+    World::destroy();
+    EXPECT_FALSE(Projectiles::isAutoFiring());
+}
+
 TEST(Launcher, AShotAimsAtTheLockedOnEnemyElseAlongTheTurret) {
     Range r;
     r.heroEntity().setAngle("turret", 40);

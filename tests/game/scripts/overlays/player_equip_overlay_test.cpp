@@ -156,6 +156,10 @@ TEST_F(EquipOverlay, TheTitleThePlayButtonAndTheCounterSitWhereTheyBelong) {
         EXPECT_EQ(title.text(), "Equip Hogsworth");
         EXPECT_DOUBLE_EQ(title.fontSize(), 18);
         EXPECT_NE(title.font().find("Comfortaa"), std::string::npos) << title.font();
+        // White on the sky and its white clouds: rimmed in the art's outline colour.
+        EXPECT_TRUE(title.isEmbossed());
+        EXPECT_EQ(title.highlight(), (platform::Color{59 / 255.0, 33 / 255.0, 39 / 255.0, 1}));
+        EXPECT_EQ(title.shadow(), title.highlight());
         EXPECT_DOUBLE_EQ(shown.caption->getX(), Screen::centerX());
         EXPECT_DOUBLE_EQ(shown.caption->getTop(), Screen::top() + 10);
 

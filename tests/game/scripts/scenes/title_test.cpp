@@ -197,6 +197,26 @@ TEST_F(Title, TheBackKeyIsLeftToTheSystemOnTheTitleOnly) {
     EXPECT_TRUE(h->runtime().quitRequested()) << "Android leaves the app";
 }
 
+// On the desktop the system's answer to the back key is to close the game: Escape or Backspace
+// on the title quits, as the window's close box does; elsewhere they go back.
+struct DesktopTitle : Title {
+    void expectQuitBy(const char* key) {
+        start("desktop");
+        toTitle();
+        click("buttons.stats");
+        settle();
+        press(key);
+        EXPECT_FALSE(h->runtime().quitRequested()) << "handled on the placeholder";
+        settle();
+        ASSERT_EQ(scene(), "scripts.scenes.title");
+        press(key);
+        EXPECT_TRUE(h->runtime().quitRequested());
+    }
+};
+
+TEST_F(DesktopTitle, EscapeOnTheTitleQuits) { expectQuitBy("Escape"); }
+TEST_F(DesktopTitle, BackspaceOnTheTitleQuits) { expectQuitBy("Backspace"); }
+
 TEST_F(Title, ATouchOnlyDeviceShowsNoFocus) {
     start("android-phone");
     toTitle();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scripts/controls/pause.h"
+#include "scripts/utils/screen.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -60,7 +62,7 @@ TEST(FpsCounter, AFrameThatTookNoTimeRepeatsThePreviousRate) {
     EXPECT_EQ(last->averageRate, 40);  // never infinite: a zero frame repeats 40
 }
 
-TEST(FpsMonitor, ShowsOneBoxAtTheTopRightAndHidesIt) {
+TEST(FpsMonitor, ShowsOneBoxAtTheRightEdgeClearOfThePauseButtonAndHidesIt) {
     harness::GameHarness h;
     utils::FpsMonitor monitor(h.runtime());
     monitor.hide();  // not shown: nothing
@@ -69,6 +71,12 @@ TEST(FpsMonitor, ShowsOneBoxAtTheTopRightAndHidesIt) {
     std::size_t boxes = 0;
     for (const auto& child : h.stage().top()->children()) boxes += child->name == "fpsMonitor";
     EXPECT_EQ(boxes, 1u);
+    // At the right edge, under the level's top row of buttons, whose pause button sits in the
+    // top-right corner.
+    const platform::Rect box = monitor.box()->contentBounds();
+    EXPECT_NEAR(box.xMax, utils::Screen::right(), 1e-6);
+    EXPECT_NEAR(box.yMin, utils::Screen::top() + 50, 1e-6);
+    EXPECT_GT(box.yMin, utils::Screen::top() + controls::PauseControl::BUTTON_SIZE);
     h.step(31);
     EXPECT_EQ(monitor.rateLine()->text().rfind("FPS: ", 0), 0u);
     EXPECT_EQ(monitor.memoryLine()->text().rfind("Mem: ", 0), 0u);

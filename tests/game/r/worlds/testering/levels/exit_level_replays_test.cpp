@@ -77,6 +77,32 @@ TEST_F(Replay, ThePistonTestTurnsTheLeverStepsOnThePlateSoBothPistonsFireAndTheE
     expectWon();
 }
 
+// The piston test again on a console with a pad alone: A presses Play on the equip overlay, the
+// left stick walks the same way round, the right stick aims down at the enthusiast who followed
+// and the trigger oinks at him, and on the results A takes the focused Next.
+TEST_F(Replay, ThePistonTestPlaysToItsEndWithAPadAlone) {
+    device = "ouya";
+    struct {
+        bool aimedDown = false, oinked = false;
+        std::optional<bool> won;
+    } seen;
+    play(TESTERING + "piston_test/piston_test", "piston_test_pad.jsonl", 560, {"switch.piston2.triggered", "callback.exit"},
+         [&](int) {
+             const engine::Entity* walker = hero();
+             if (!walker) return;
+             const auto turret = walker->bodies.rotatables.find("turret");
+             if (turret != walker->bodies.rotatables.end() && turret->second.angle == std::optional<double>(90)) seen.aimedDown = true;
+             if (walker->hasState("firedForce")) seen.oinked = true;
+             if (const levels::Level* playing = level()) seen.won = playing->won;
+         });
+    EXPECT_EQ(heard["switch.piston2.triggered"], 1) << trackText();
+    EXPECT_EQ(heard["callback.exit"], 1) << trackText();
+    EXPECT_TRUE(seen.aimedDown) << trackText();
+    EXPECT_TRUE(seen.oinked) << trackText();
+    EXPECT_EQ(seen.won, std::optional<bool>(true)) << trackText();
+    EXPECT_EQ(scene(), "scripts.scenes.level_chooser") << "the results' Next, by A";
+}
+
 TEST_F(Replay, TheTintTestOinksTheStillEnemiesAsideTheyStayAndOnlyTheExitWins) {
     play(TESTERING + "tint_test/tint_test", "tint_test.jsonl", 320, {"callback.exit", "death"});
     EXPECT_EQ(heard["callback.exit"], 1) << trackText();

@@ -1,7 +1,7 @@
 #pragma once
 // A test level played through from its start by an input script, exactly as
 //   HOGS_DOCUMENTS_ROOT=$(mktemp -d) tools/playtest --level SCENE --script replays/NAME.jsonl --frames N
-// plays it: fresh documents, the desktop profile, the shared generator seeded from the manual
+// plays it (HOGS_DEVICE as `device`): fresh documents, the shared generator seeded from the manual
 // clock's fixed epoch. Frames are not drawn; the outcome is read from the game's own state (events
 // heard, entities present, the level's end). A failure shows the hero's track, a point a second.
 #include <gtest/gtest.h>
@@ -27,6 +27,8 @@ inline const std::string REPLAYS = HOGS_TEST_SOURCE_ROOT "/tests/game/r/worlds/t
 inline const std::string TESTERING = "r/worlds/testering/levels/";
 
 struct Replay : menutest::MenuGame {
+    // The device profile played on (HOGS_DEVICE): a pad plays on a console's.
+    const char* device = "desktop";
     // How often each event named by listen() was heard.
     std::map<std::string, int> heard;
     std::vector<platform::Subscription> listening;
@@ -46,11 +48,11 @@ struct Replay : menutest::MenuGame {
     void play(const std::string& scene, const std::string& script, int frames, const std::vector<std::string>& listen = {},
               const std::function<void(int)>& afterFrame = {}) {
         gameOptions.level = scene;
-        start();
+        start(device);
         h->runtime().setDrawFrames(false);
         for (const std::string& name : listen)
             listening.push_back(utils::EventBus::shared().registerListener(name, [this, name](const utils::EventArgs&) { ++heard[name]; }));
-        const platform::InputScript input = platform::InputScript::load(REPLAYS + script);
+        platform::InputScript input = platform::InputScript::load(REPLAYS + script);
         for (int frame = 1; frame <= frames; ++frame) {
             input.pushFrame(h->runtime(), static_cast<std::uint64_t>(frame));
             h->step();
