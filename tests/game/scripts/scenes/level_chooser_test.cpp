@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "game/scripts/scenes/chooser_game_fixture.h"
+#include "scripts/controls/toast.h"
 #include "scripts/engine/camera.h"
 #include "scripts/scenes/chooser_params.h"
 #include "scripts/scenes/overworld_editor.h"
@@ -282,6 +283,21 @@ TEST_F(LevelChooser, APadHidesTheArrowsMovesThroughTheMarkersAndLaunchesWithA) {
     EXPECT_TRUE(launched.empty());
     button(DPAD_LEFT);
     EXPECT_EQ(selected(), 1);
+    button(A);
+    settle();
+    EXPECT_EQ(launched, (std::vector<std::string>{FIRST_LEVEL_SCENE}));
+}
+
+TEST_F(LevelChooser, AnOpenLevelWhoseScriptIsNotInTheGameYetSaysSoAndStaysHere) {
+    startOnTitle("ouya", true);
+    openWorld(MAP_WORLD);  // world 1's first level has no script registered here
+    ASSERT_EQ(selected(), 1);
+    button(A);
+    settle();
+    EXPECT_EQ(scene(), SceneCommon::LEVEL_CHOOSER_SCENE) << "no error, no level";
+    EXPECT_EQ(controls::Toast::shown().size(), 1u);
+    // Once the level is there, the same press launches it.
+    standInFor(FIRST_LEVEL_SCENE);
     button(A);
     settle();
     EXPECT_EQ(launched, (std::vector<std::string>{FIRST_LEVEL_SCENE}));

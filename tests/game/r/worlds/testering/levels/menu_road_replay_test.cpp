@@ -28,7 +28,7 @@ struct MenuRoad : replaytest::Replay {
     void run(const std::string& script, int frames) {
         start();
         h->runtime().setDrawFrames(false);
-        const platform::InputScript input = platform::InputScript::load(replaytest::REPLAYS + script);
+        platform::InputScript input = platform::InputScript::load(replaytest::REPLAYS + script);
         for (int frame = 1; frame <= frames; ++frame) {
             input.pushFrame(h->runtime(), static_cast<std::uint64_t>(frame));
             h->step();
