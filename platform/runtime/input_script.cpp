@@ -92,8 +92,9 @@ constexpr const char* PAD_AXES = "leftx, lefty, rightx, righty, lefttrigger, rig
 
 bool isTrigger(int axis) { return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT; }
 
-// SDL's own mapping of the pad's axes: a virtual pad's raw axes come in an order of their own
-// (its buttons come in SDL's), and the script names them as SDL's game-controller layer does.
+// SDL's own mapping of the pad: SDL maps a virtual pad by its name as it would the real model
+// (an "Xbox 360 Controller" has its back and start buttons in its own places and its d-pad on a
+// hat), and the script names buttons and axes as SDL's game-controller layer does.
 struct PadMapping {
     SDL_GameController* controller = nullptr;
     explicit PadMapping(const VirtualController& pad) {
@@ -111,6 +112,10 @@ struct PadMapping {
                        : SDL_GameControllerButtonBind{};
         if (bind.bindType != SDL_CONTROLLER_BINDTYPE_AXIS) throw std::logic_error("input script: the pad has no such axis");
         return bind.value.axis;
+    }
+    SDL_GameControllerButtonBind button(int controllerButton) const {
+        return controller ? SDL_GameControllerGetBindForButton(controller, static_cast<SDL_GameControllerButton>(controllerButton))
+                          : SDL_GameControllerButtonBind{};
     }
 };
 
@@ -293,7 +298,16 @@ void InputScript::playPad(const ScriptedPad& pad) {
     if (found == pads_.end()) throw std::logic_error("input script: pad " + std::to_string(pad.id) + " is not connected");
     switch (pad.action) {
         case ScriptedPad::Action::disconnected: pads_.erase(found); break;
-        case ScriptedPad::Action::button: found->second->setButton(pad.control, pad.down); break;
+        case ScriptedPad::Action::button: {
+            const SDL_GameControllerButtonBind bind = PadMapping(*found->second).button(pad.control);
+            if (bind.bindType == SDL_CONTROLLER_BINDTYPE_BUTTON)
+                found->second->setButton(bind.value.button, pad.down);
+            else if (bind.bindType == SDL_CONTROLLER_BINDTYPE_HAT)
+                found->second->setHatDirection(bind.value.hat.hat, bind.value.hat.hat_mask, pad.down);
+            else
+                throw std::logic_error("input script: the pad has no such button");
+            break;
+        }
         case ScriptedPad::Action::axis:
             found->second->setAxis(PadMapping(*found->second).axis(pad.control), isTrigger(pad.control) ? 2 * pad.value - 1 : pad.value);
             break;

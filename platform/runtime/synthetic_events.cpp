@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "platform/runtime/runtime.h"
@@ -91,14 +92,17 @@ void pushMouse(Runtime& runtime, MouseAction action, double x, double y, MouseBu
 struct VirtualController::Impl {
     int deviceIndex = -1;
     SDL_Joystick* joystick = nullptr;
+    std::map<int, int> hatDirections;  // the directions held, by hat
 };
 
-VirtualController::VirtualController(const std::string& name, int axes, int buttons) : impl_(std::make_unique<Impl>()) {
+VirtualController::VirtualController(const std::string& name, int axes, int buttons, int hats)
+    : impl_(std::make_unique<Impl>()) {
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
     desc.naxes = static_cast<Uint16>(axes);
     desc.nbuttons = static_cast<Uint16>(buttons);
+    desc.nhats = static_cast<Uint16>(hats);
     desc.name = name.c_str();
     impl_->deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
     if (impl_->deviceIndex < 0) throw std::runtime_error(std::string("SDL could not add a controller: ") + SDL_GetError());
@@ -127,6 +131,12 @@ void VirtualController::setAxis(int axis, double value) {
 
 void VirtualController::setButton(int button, bool down) {
     SDL_JoystickSetVirtualButton(impl_->joystick, button, down ? SDL_PRESSED : SDL_RELEASED);
+}
+
+void VirtualController::setHatDirection(int hat, int direction, bool down) {
+    int& held = impl_->hatDirections[hat];
+    held = down ? held | direction : held & ~direction;
+    SDL_JoystickSetVirtualHat(impl_->joystick, hat, static_cast<Uint8>(held));
 }
 
 }  // namespace platform

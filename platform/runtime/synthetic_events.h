@@ -30,7 +30,7 @@ void pushMouse(Runtime& runtime, MouseAction action, double x, double y, MouseBu
 class VirtualController {
 public:
     // Throws std::runtime_error when SDL cannot add the device.
-    explicit VirtualController(const std::string& name, int axes = 6, int buttons = 15);
+    explicit VirtualController(const std::string& name, int axes = 6, int buttons = 15, int hats = 1);
     ~VirtualController();
     VirtualController(const VirtualController&) = delete;
     VirtualController& operator=(const VirtualController&) = delete;
@@ -40,6 +40,8 @@ public:
     // value from -1 to 1.
     void setAxis(int axis, double value);
     void setButton(int button, bool down);
+    // Presses or releases one direction (SDL_HAT_UP, ...) of a hat; the others stay as they are.
+    void setHatDirection(int hat, int direction, bool down);
 
 private:
     struct Impl;

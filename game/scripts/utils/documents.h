@@ -28,8 +28,9 @@ inline constexpr platform::JsonLimits LIMITS{};
 const platform::Json& fromJson(std::string_view path, const platform::Json& fallback = platform::Json::object());
 
 // Writes the value's JSON text as the whole file, making the folders on its path; nothing when
-// the file already holds that text. Throws std::runtime_error "Could not open [path] for
-// writing." when it cannot.
+// the file already holds that text. A document that can never be written turns saves off
+// (documents_saves.h) and is kept in memory instead; a write that fails this once (a full disk)
+// throws std::runtime_error "Could not open [path] for writing.".
 void toJson(const platform::Json& value, std::string_view path);
 
 // Moves a document that cannot be used aside as a dated backup and reports it (once, when even

@@ -195,7 +195,10 @@ TEST(InputScript, APadConnectsPressesMovesAndGoesAsARealControllerDoes) {
         R"({"frame": 2, "event": {"type": "padAxis", "axis": "righttrigger", "value": 1}})" "\n"
         R"({"frame": 2, "event": {"type": "padAxis", "axis": "righty", "value": 1}})" "\n"
         R"({"frame": 2, "event": {"type": "padButton", "button": "dpdown", "phase": "down", "id": 2}})" "\n"
+        R"({"frame": 2, "event": {"type": "padButton", "button": "dpright", "phase": "down"}})" "\n"
+        R"({"frame": 2, "event": {"type": "padButton", "button": "start", "phase": "down"}})" "\n"
         R"({"frame": 3, "event": {"type": "padButton", "button": "a", "phase": "up"}})" "\n"
+        R"({"frame": 3, "event": {"type": "padButton", "button": "dpright", "phase": "up"}})" "\n"
         R"({"frame": 3, "event": {"type": "padAxis", "axis": "righttrigger", "value": 0}})" "\n"
         R"({"frame": 3, "event": {"type": "padAxis", "axis": "lefty", "value": -1, "id": 2}})" "\n"
         R"({"frame": 4, "event": {"type": "pad", "phase": "disconnected"}})" "\n");
@@ -219,8 +222,12 @@ TEST(InputScript, APadConnectsPressesMovesAndGoesAsARealControllerDoes) {
     EXPECT_TRUE(has(pressed, "Joystick 1 axis 6 1.00")) << "the Xbox pad's right trigger; " << testing::PrintToString(pressed);
     EXPECT_TRUE(has(pressed, "Joystick 1 axis 5 1.00")) << "its right stick's y; " << testing::PrintToString(pressed);
     EXPECT_TRUE(has(pressed, "Joystick 2 down down")) << testing::PrintToString(pressed);
+    // SDL maps the Xbox pad as the real model: its d-pad on a hat, its start button in its place.
+    EXPECT_TRUE(has(pressed, "Joystick 1 right down")) << testing::PrintToString(pressed);
+    EXPECT_TRUE(has(pressed, "Joystick 1 buttonStart down")) << testing::PrintToString(pressed);
     const std::vector<std::string> released = run(3);
     EXPECT_TRUE(has(released, "Joystick 1 buttonA up")) << testing::PrintToString(released);
+    EXPECT_TRUE(has(released, "Joystick 1 right up")) << testing::PrintToString(released);
     EXPECT_TRUE(has(released, "Joystick 1 axis 6 0.00")) << testing::PrintToString(released);
     EXPECT_TRUE(has(released, "Joystick 2 axis 2 -1.00")) << testing::PrintToString(released);
     run(4);

@@ -25,8 +25,12 @@ struct MenuRoad : replaytest::Replay {
     void note(const std::string& name) {
         if (!name.empty() && (visited.empty() || visited.back() != name)) visited.push_back(name);
     }
+    // On fresh documents in the development build, with every level open.
     void run(const std::string& script, int frames) {
-        start();
+        Globals::dev() = true;
+        Globals::debug().enabled = true;
+        Globals::debug().unlockAllLevels = true;
+        start(device);
         h->runtime().setDrawFrames(false);
         platform::InputScript input = platform::InputScript::load(replaytest::REPLAYS + script);
         for (int frame = 1; frame <= frames; ++frame) {
@@ -45,6 +49,7 @@ struct MenuRoad : replaytest::Replay {
         for (const std::string& name : visited) all += " " + name;
         return "visited:" + all;
     }
+    void expectTheRoadTaken();
     bool fileNamed(const std::string& name) {
         for (const auto& entry : fs::recursive_directory_iterator(documents.path()))
             if (entry.path().filename() == name) return true;
@@ -52,11 +57,9 @@ struct MenuRoad : replaytest::Replay {
     }
 };
 
-TEST_F(MenuRoad, FromTheSplashThroughTheMenusIntoTheFirstLevelAndBackToTheLevelChooser) {
-    Globals::dev() = true;
-    Globals::debug().enabled = true;
-    Globals::debug().unlockAllLevels = true;
-    run("menus_to_follow_test.jsonl", 1050);
+// The road, then what it leaves behind: the scenes in order, the level chooser of the testering
+// world on the level after the one won, and the win in the documents.
+void MenuRoad::expectTheRoadTaken() {
     const std::vector<std::string> road = {"scripts.scenes.splash",        "scripts.scenes.title",
                                            "scripts.scenes.game_type",     "scripts.scenes.world_chooser",
                                            "scripts.scenes.level_chooser", LEVEL_SCENE,
@@ -84,6 +87,20 @@ TEST_F(MenuRoad, FromTheSplashThroughTheMenusIntoTheFirstLevelAndBackToTheLevelC
     EXPECT_EQ(levels[1].value("unlocked", false), true);
     EXPECT_EQ(levels[2].value("unlocked", false), false);
     EXPECT_TRUE(fileNamed("user_level_info.json")) << "the progress is on disk";
+}
+
+TEST_F(MenuRoad, FromTheSplashThroughTheMenusIntoTheFirstLevelAndBackToTheLevelChooser) {
+    run("menus_to_follow_test.jsonl", 1050);
+    expectTheRoadTaken();
+}
+
+// The same road on a console with a pad alone: A on the title and the campaign square, the d-pad
+// to the world chooser's next arrow and back up to Choose, the d-pad across the grid, A on the
+// equip overlay's Play, the left stick through the level and A on the results' Next.
+TEST_F(MenuRoad, TheSameRoadWithAPadAloneOnAConsole) {
+    device = "ouya";
+    run("menus_to_follow_test_pad.jsonl", 1100);
+    expectTheRoadTaken();
 }
 
 }  // namespace
