@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/scripts/engine/world_test_support.h"
@@ -61,10 +62,12 @@ std::string loadAsLevel(maptest::MapFolders& f) {
     params.directory = "";
     engine::CollisionFilters filters = worldtest::levelFilters();
     params.collisionFilters = filters.lookup();
+    // The map outlives the try block: a World that stopped half-way still holds it until destroyed.
+    std::optional<map::Map> tileMap;
     try {
-        map::Map tileMap(params);
+        tileMap.emplace(params);
         engine::WorldParams world;
-        world.tileMap = &tileMap;
+        world.tileMap = &*tileMap;
         world.entityTypes = kinds();
         World::init(std::move(world));
         engine::MapObjects::requireOneHero(World::getAlive({"hero"}).size(), FILE_NAME);
