@@ -26,13 +26,7 @@ void ComingSoonScene::build(const components::ComponentPtr& layout) {
     text(heading_, utils::Fonts::titleFont, 28, Screen::centerY() - 30, "heading");
     text("Coming soon: this screen is not built yet.", utils::Fonts::defaultFont, 16, Screen::centerY() + 10,
          "comingSoon");
-    back_ = SceneCommon::renderCommonButton({.caption = services::StringsService::getString("buttons.back"),
-                                             .listener = [this] { (*backAction())(); },
-                                             .parent = layout,
-                                             .left = bottomRowBackLeft(),
-                                             .top = bottomRowTop(),
-                                             .isBack = true});
-    back_->getLayout()->display.primaryObject->name = "buttons.back";
+    back_ = renderBackButton(layout, bottomRowBackLeft(), bottomRowTop());
 }
 
 std::optional<SceneCommon::BackAction> ComingSoonScene::backAction() {

@@ -121,13 +121,7 @@ void GameTypeScene::build(const components::ComponentPtr& layout) {
     survival_->layout()->setLeft(Screen::centerX() + MARGIN);
     survival_->layout()->setTop(top);
 
-    back_ = SceneCommon::renderCommonButton({.caption = services::StringsService::getString("buttons.back"),
-                                             .listener = [this] { (*backAction())(); },
-                                             .parent = layout,
-                                             .left = bottomRowBackLeft(),
-                                             .top = bottomRowTop(),
-                                             .isBack = true});
-    parts::name(*back_->getLayout(), "buttons.back");
+    back_ = renderBackButton(layout, bottomRowBackLeft(), bottomRowTop());
 }
 
 std::vector<controls::FocusablePtr> GameTypeScene::focusables() {

@@ -31,7 +31,6 @@ constexpr double VERTICAL_PADDING = 5;
 constexpr double DESCRIPTION_HEIGHT = 20;
 constexpr double HEADING_SIZE = 14;
 constexpr double MAP_ZOOM = 0.75;
-constexpr double ARROW_WIDTH = 25, ARROW_HEIGHT = 50, ARROW_MARGIN = 10;
 constexpr double BUTTON_WIDTH = 100, BUTTON_GAP = 3;
 // The card stands in the bottom right corner; an open level's is raised to make room for Choose.
 constexpr double CARD_RIGHT_INSET = 105, CARD_BOTTOM_INSET = 150, CARD_RAISE = 30, CHOOSE_BELOW_CARD = 150;
@@ -144,25 +143,19 @@ void LevelChooserScene::renderExciting(const components::ComponentPtr& layout) {
     gestures_ = mapGestures(layout);
     touchTravel_ = std::make_unique<TouchTravel>(layout);
 
+    // The arrows step the focus through the markers, both at the bottom-left corner.
     auto arrow = [&](bool next, double left) {
         controls::ButtonParams p;
-        p.backgrounds = controls::ButtonBackgrounds{
-            .up = next ? "images/world_chooser/right_arrow_up.png" : "images/world_chooser/left_arrow_up.png",
-            .down = next ? "images/world_chooser/right_arrow_down.png" : "images/world_chooser/left_arrow_down.png"};
-        p.width = ARROW_WIDTH;
-        p.height = ARROW_HEIGHT;
         p.parent = layout;
         p.left = left;
-        p.bottom = Screen::bottom() - ARROW_MARGIN;
+        p.bottom = Screen::bottom() - parts::ARROW_MARGIN;
         p.onRelease = [this, next] {
             if (focusManager()) next ? focusManager()->next() : focusManager()->prev();
         };
-        controls::ButtonPtr made = controls::Button::create(p);
-        parts::name(*made->getLayout(), next ? "arrow.next" : "arrow.previous");
-        return made;
+        return parts::arrow(p, next);
     };
-    previous_ = arrow(false, Screen::left() + ARROW_MARGIN);
-    next_ = arrow(true, Screen::left() + ARROW_MARGIN + ARROW_WIDTH + ARROW_MARGIN);
+    previous_ = arrow(false, Screen::left() + parts::ARROW_MARGIN);
+    next_ = arrow(true, Screen::left() + 2 * parts::ARROW_MARGIN + parts::ARROW_WIDTH);
     placeCamera();
 }
 
@@ -190,13 +183,7 @@ void LevelChooserScene::addHeadingAndButtons(const components::ComponentPtr& lay
     heading.parent = layout;
     parts::name(*components::Text::create(heading), "heading");
 
-    back_ = SceneCommon::renderCommonButton({.caption = services::StringsService::getString("buttons.back"),
-                                             .listener = [this] { (*backAction())(); },
-                                             .parent = layout,
-                                             .left = Screen::right() - CARD_RIGHT_INSET,
-                                             .top = Screen::top() + VERTICAL_PADDING,
-                                             .isBack = true});
-    parts::name(*back_->getLayout(), "buttons.back");
+    back_ = renderBackButton(layout, Screen::right() - CARD_RIGHT_INSET, Screen::top() + VERTICAL_PADDING);
     edit_.reset();
     if (worlds.hasOverworld(worldIndex_) && Globals::dev() && utils::Platform::flags().IS_SIMULATOR) {
         const int world = worldIndex_;

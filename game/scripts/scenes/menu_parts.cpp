@@ -39,6 +39,17 @@ std::shared_ptr<components::Rectangle> box(const components::ComponentPtr& paren
     return components::Rectangle::create(p);
 }
 
+controls::ButtonPtr arrow(controls::ButtonParams placed, bool next) {
+    placed.backgrounds = controls::ButtonBackgrounds{
+        .up = next ? "images/world_chooser/right_arrow_up.png" : "images/world_chooser/left_arrow_up.png",
+        .down = next ? "images/world_chooser/right_arrow_down.png" : "images/world_chooser/left_arrow_down.png"};
+    placed.width = ARROW_WIDTH;
+    placed.height = ARROW_HEIGHT;
+    controls::ButtonPtr made = controls::Button::create(placed);
+    name(*made->getLayout(), next ? "arrow.next" : "arrow.previous");
+    return made;
+}
+
 void name(const components::ComponentAPI& component, const std::string& displayName) {
     component.display.primaryObject->name = displayName;
 }

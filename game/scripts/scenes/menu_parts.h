@@ -9,6 +9,7 @@
 #include "scripts/components/image.h"
 #include "scripts/components/rectangle.h"
 #include "scripts/components/text.h"
+#include "scripts/controls/button.h"
 
 namespace scenes::parts {
 
@@ -22,6 +23,9 @@ std::shared_ptr<components::Rectangle> box(const components::ComponentPtr& paren
                                            double left, double top, const components::ColorList& fill,
                                            std::optional<components::ColorList> stroke = std::nullopt,
                                            double strokeWidth = 0);
+// The menus' arrow button (next points right): `placed` gives its parent, place and action.
+inline constexpr double ARROW_WIDTH = 25, ARROW_HEIGHT = 50, ARROW_MARGIN = 10;
+controls::ButtonPtr arrow(controls::ButtonParams placed, bool next);
 // Names the component's display object.
 void name(const components::ComponentAPI& component, const std::string& displayName);
 

@@ -1,7 +1,9 @@
 #include "scripts/scenes/menu_scene.h"
 
 #include "platform/scene/scene_manager.h"
+#include "scripts/scenes/menu_parts.h"
 #include "scripts/services/analytics.h"
+#include "scripts/services/strings.h"
 #include "scripts/utils/screen.h"
 
 namespace scenes {
@@ -57,6 +59,17 @@ void MenuScene::exit(const platform::SceneEvent&) {
 void MenuScene::didExit(const platform::SceneEvent&) {
     if (layout_) layout_->remove();
     layout_.reset();
+}
+
+controls::ButtonPtr MenuScene::renderBackButton(const components::ComponentPtr& layout, double left, double top) {
+    controls::ButtonPtr back = SceneCommon::renderCommonButton({.caption = services::StringsService::getString("buttons.back"),
+                                                                .listener = [this] { (*backAction())(); },
+                                                                .parent = layout,
+                                                                .left = left,
+                                                                .top = top,
+                                                                .isBack = true});
+    parts::name(*back->getLayout(), "buttons.back");
+    return back;
 }
 
 void MenuScene::goTo(std::string_view sceneName, platform::SceneParams params) {

@@ -80,6 +80,8 @@ protected:
     // A screen's own steps on leaving, before the frame's.
     virtual void exiting() {}
 
+    // The screen's Back button with its top-left corner at (left, top): it runs backAction().
+    controls::ButtonPtr renderBackButton(const components::ComponentPtr& layout, double left, double top);
     // Goes to another menu screen with the menus' effect.
     void goTo(std::string_view sceneName, platform::SceneParams params = {});
     platform::SceneManager& manager() const { return *manager_; }

@@ -103,13 +103,7 @@ void OverworldEditorScene::build(const components::ComponentPtr& layout) {
     cameraOwner_ = overworld::cameraOverMap(layout, map, layer_);
     gestures_ = overworld::mapGestures(layout);
 
-    back_ = SceneCommon::renderCommonButton({.caption = services::StringsService::getString("buttons.back"),
-                                             .listener = [this] { (*backAction())(); },
-                                             .parent = layout,
-                                             .left = Screen::right() - BACK_RIGHT_INSET,
-                                             .top = Screen::top() + BUTTON_TOP_MARGIN,
-                                             .isBack = true});
-    parts::name(*back_->getLayout(), "buttons.back");
+    back_ = renderBackButton(layout, Screen::right() - BACK_RIGHT_INSET, Screen::top() + BUTTON_TOP_MARGIN);
     save_ = SceneCommon::renderCommonButton({.caption = services::StringsService::getString("buttons.save"),
                                              .listener = [this] { save(); },
                                              .parent = layout,

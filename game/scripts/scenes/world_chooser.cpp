@@ -29,7 +29,6 @@ constexpr double LOCK_BANNER_ASPECT = 0.3116666666666667;
 constexpr double LOCK_TEXT_SIZE = 12;
 constexpr double LOCK_TEXT_INSET = 10;
 constexpr double HEADING_SIZE = 25;
-constexpr double ARROW_WIDTH = 25, ARROW_HEIGHT = 50, ARROW_MARGIN = 10;
 constexpr double SLIDE_MS = 1000;
 
 // Kept for the whole run: the card the next entry without one starts on.
@@ -82,13 +81,7 @@ void WorldChooserScene::build(const components::ComponentPtr& layout) {
         cards_.push_back(makeCard(layout, static_cast<int>(i) + 1, kind));
     }
 
-    back_ = SceneCommon::renderCommonButton({.caption = services::StringsService::getString("buttons.back"),
-                                             .listener = [this] { (*backAction())(); },
-                                             .parent = layout,
-                                             .left = bottomRowBackLeft(),
-                                             .top = bottomRowTop(),
-                                             .isBack = true});
-    parts::name(*back_->getLayout(), "buttons.back");
+    back_ = renderBackButton(layout, bottomRowBackLeft(), bottomRowTop());
     choose_ = SceneCommon::renderCommonButton({.caption = services::StringsService::getString("buttons.choose"),
                                                .listener =
                                                    [this] {
@@ -145,18 +138,12 @@ WorldChooserScene::Card WorldChooserScene::makeCard(const components::ComponentP
 controls::ButtonPtr WorldChooserScene::makeArrow(const components::ComponentPtr& parent, bool next) {
     namespace Screen = utils::Screen;
     controls::ButtonParams p;
-    p.backgrounds = controls::ButtonBackgrounds{
-        .up = next ? "images/world_chooser/right_arrow_up.png" : "images/world_chooser/left_arrow_up.png",
-        .down = next ? "images/world_chooser/right_arrow_down.png" : "images/world_chooser/left_arrow_down.png"};
-    p.width = ARROW_WIDTH;
-    p.height = ARROW_HEIGHT;
     p.parent = parent;
-    p.left = next ? Screen::left() + Screen::width() - ARROW_MARGIN - ARROW_WIDTH : Screen::left() + ARROW_MARGIN;
+    p.left = next ? Screen::left() + Screen::width() - parts::ARROW_MARGIN - parts::ARROW_WIDTH
+                  : Screen::left() + parts::ARROW_MARGIN;
     p.y = Screen::centerY();
-    p.onRelease = [this, next] { next ? slideNext() : slidePrevious(); };
-    controls::ButtonPtr arrow = controls::Button::create(p);
-    parts::name(*arrow->getLayout(), next ? "arrow.next" : "arrow.previous");
-    return arrow;
+    p.onRelease = [this, next] { slide(next ? 1 : -1); };
+    return parts::arrow(p, next);
 }
 
 void WorldChooserScene::showStartingCard(int startingWorldIndex) {
@@ -189,38 +176,23 @@ void WorldChooserScene::slideCard(const Card& card, double toLeft) {
     scope_.to(card.layout->display.primaryObject, std::move(slide));
 }
 
-void WorldChooserScene::slideNext() {
+void WorldChooserScene::slide(int step) {
     namespace Screen = utils::Screen;
-    if (current_ + 1 >= cards_.size()) return;
+    const bool next = step > 0;
+    if (next ? current_ + 1 >= cards_.size() : current_ == 0) return;
     slideRunning_ = true;
-    slideCard(cards_[current_], -cardSize_);
-    ++current_;
+    // The shown card leaves on the side the incoming one does not come from.
+    slideCard(cards_[current_], next ? -cardSize_ : Screen::width());
+    next ? ++current_ : --current_;
     updateButtons();
     const Card& incoming = cards_[current_];
-    incoming.layout->setLeft(Screen::width() - cardSize_ / 2);
-    platform::TransitionParams slide;
-    slide.x = Screen::centerX() - cardSize_ / 2;
-    slide.time = SLIDE_MS;
-    slide.easing = platform::easing::outExpo;
-    slide.onComplete = [this] { slideRunning_ = false; };
-    scope_.to(incoming.layout->display.primaryObject, std::move(slide));
-}
-
-void WorldChooserScene::slidePrevious() {
-    namespace Screen = utils::Screen;
-    if (current_ == 0) return;
-    slideRunning_ = true;
-    slideCard(cards_[current_], Screen::width());
-    --current_;
-    updateButtons();
-    const Card& incoming = cards_[current_];
-    incoming.layout->setLeft(-cardSize_ / 2);
-    platform::TransitionParams slide;
-    slide.x = Screen::centerX() - cardSize_ / 2;
-    slide.time = SLIDE_MS;
-    slide.easing = platform::easing::outExpo;
-    slide.onComplete = [this] { slideRunning_ = false; };
-    scope_.to(incoming.layout->display.primaryObject, std::move(slide));
+    incoming.layout->setLeft(next ? Screen::width() - cardSize_ / 2 : -cardSize_ / 2);
+    platform::TransitionParams arrival;
+    arrival.x = Screen::centerX() - cardSize_ / 2;
+    arrival.time = SLIDE_MS;
+    arrival.easing = platform::easing::outExpo;
+    arrival.onComplete = [this] { slideRunning_ = false; };
+    scope_.to(incoming.layout->display.primaryObject, std::move(arrival));
 }
 
 bool WorldChooserScene::cardTouched(const Card& card) {

@@ -42,8 +42,8 @@ public:
     const controls::ButtonPtr& previousArrow() const { return previous_; }
     const controls::ButtonPtr& nextArrow() const { return next_; }
 
-    void slideNext();
-    void slidePrevious();
+    // Slides the next card (step 1) or the previous one (step -1) in, where there is one.
+    void slide(int step);
 
 private:
     void build(const components::ComponentPtr& layout) override;
