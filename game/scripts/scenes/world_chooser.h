@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "scripts/components/absolute_layout.h"
 #include "scripts/components/scope.h"
 #include "scripts/components/text.h"
 #include "scripts/controls/button.h"
+#include "scripts/scenes/carousel.h"
 #include "scripts/scenes/menu_scene.h"
 
 namespace scenes {
@@ -24,49 +24,44 @@ std::string worldLockText(int worldIndex);
 class WorldChooserScene : public MenuScene {
 public:
     enum class CardKind { open, locked, comingSoon };
-    struct Card {
-        int worldIndex = 0;
-        CardKind kind = CardKind::open;
-        std::shared_ptr<components::AbsoluteLayout> layout;
-        double height = 0;  // of the square and, on a locked card, the text under it
-    };
 
-    const std::vector<Card>& cards() const { return cards_; }
+    // Each card's index is its world's.
+    const std::vector<Carousel::Card>& cards() const { return carousel_->cards(); }
+    // The kind of the card at `position`, from 1.
+    CardKind kindAt(std::size_t position) const { return kinds_[position - 1]; }
     // The shown card's position, from 1.
-    std::size_t currentPosition() const { return current_ + 1; }
-    bool slideRunning() const { return slideRunning_; }
+    std::size_t currentPosition() const { return carousel_->position(); }
+    bool slideRunning() const { return carousel_->slideRunning(); }
     // Whether the shown world may be opened now.
     bool mayOpenShownWorld() const;
     const controls::ButtonPtr& chooseButton() const { return choose_; }
     const controls::ButtonPtr& backButton() const { return back_; }
-    const controls::ButtonPtr& previousArrow() const { return previous_; }
-    const controls::ButtonPtr& nextArrow() const { return next_; }
+    const controls::ButtonPtr& previousArrow() const { return carousel_->previousArrow(); }
+    const controls::ButtonPtr& nextArrow() const { return carousel_->nextArrow(); }
 
     // Slides the next card (step 1) or the previous one (step -1) in, where there is one.
-    void slide(int step);
+    void slide(int step) { carousel_->slide(step); }
 
 private:
     void build(const components::ComponentPtr& layout) override;
-    std::vector<controls::FocusablePtr> focusables() override { return {choose_, next_, previous_, back_}; }
+    std::vector<controls::FocusablePtr> focusables() override {
+        return {choose_, carousel_->nextArrow(), carousel_->previousArrow(), back_};
+    }
     std::optional<SceneCommon::BackAction> backAction() override;
     void exiting() override { scope_.end(); }
 
-    Card makeCard(const components::ComponentPtr& parent, int worldIndex, CardKind kind);
-    controls::ButtonPtr makeArrow(const components::ComponentPtr& parent, bool next);
-    void showStartingCard(int startingWorldIndex);
-    void slideCard(const Card& card, double toLeft);
-    void updateButtons();
-    bool cardTouched(const Card& card);
+    void addCard(const components::ComponentPtr& parent, int worldIndex, CardKind kind);
+    std::size_t startingPosition(int startingWorldIndex) const;
+    void updateChoose();
     void openLevelChooser(int worldIndex);
 
-    std::vector<Card> cards_;
-    std::size_t current_ = 0;
-    bool slideRunning_ = false;
-    bool leaving_ = false;
-    double cardSize_ = 0;
-    std::shared_ptr<components::Text> heading_;
-    controls::ButtonPtr previous_, next_, back_, choose_;
     components::Scope scope_;
+    // Made anew at every creation, with the card size of the screen of the moment.
+    std::optional<Carousel> carousel_;
+    std::vector<CardKind> kinds_;
+    bool leaving_ = false;
+    std::shared_ptr<components::Text> heading_;
+    controls::ButtonPtr back_, choose_;
 };
 
 }  // namespace scenes
