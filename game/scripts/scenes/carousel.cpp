@@ -128,7 +128,7 @@ void Carousel::slide(int step) {
 void Carousel::updateArrows() {
     next_->setVisible(current_ + 1 < cards_.size());
     previous_->setVisible(current_ > 0);
-    if (moved_) moved_();
+    moved_();
 }
 
 bool Carousel::touched(std::size_t position, const platform::TouchEvent& event) {

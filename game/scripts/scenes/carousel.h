@@ -29,7 +29,7 @@ public:
     };
 
     // Slides run through the owner's scope; `moved` runs after every change of the shown card.
-    Carousel(components::Scope& scope, double cardSize, std::function<void()> moved = {});
+    Carousel(components::Scope& scope, double cardSize, std::function<void()> moved);
 
     // The two arrows, at the screen's sides on its vertical centre.
     void makeArrows(const components::ComponentPtr& parent);

@@ -1,15 +1,12 @@
 #include "scripts/scenes/world_chooser.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "scripts/globals.h"
 #include "scripts/scenes/chooser_params.h"
-#include "scripts/scenes/title.h"
 #include "scripts/scenes/menu_parts.h"
-#include "scripts/services/strings.h"
 #include "scripts/services/world_mgmt.h"
 #include "scripts/utils/running_game.h"
-#include "scripts/utils/screen.h"
 
 namespace scenes {
 
@@ -34,19 +31,11 @@ std::string worldLockText(int worldIndex) {
            " to unlock Hogsworth's next exciting adventure.";
 }
 
-void WorldChooserScene::build(const components::ComponentPtr& layout) {
-    namespace Screen = utils::Screen;
-    WorldChooserMemory& memory = utils::runningGame().state<WorldChooserMemory>();
-    if (const auto* params = std::any_cast<WorldChooserParams>(&sceneParams()); params && params->startingWorldIndex)
-        memory.startingWorldIndex = *params->startingWorldIndex;
-    leaving_ = false;
-    carousel_.emplace(scope_, std::min(Screen::width(), Screen::height()) * CARD_SHARE, [this] { updateChoose(); });
+WorldChooserScene::WorldChooserScene() : CarouselChooser(CARD_SHARE, "titles.chooseWorld") {}
 
-    heading_ = carouselHeading(layout, services::StringsService::getString("titles.chooseWorld"));
-    carousel_->makeArrows(layout);
-
+void WorldChooserScene::addCards(const components::ComponentPtr& layout) {
     const platform::Json worlds = services::WorldManagement::shared().getWorlds();
-    if (!worlds.is_array() || worlds.empty()) throw std::logic_error("The world chooser needs at least one world.");
+    if (!worlds.is_array()) throw std::logic_error("The world chooser needs a list of worlds.");
     kinds_.clear();
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         const platform::Json& world = worlds[i];
@@ -56,24 +45,11 @@ void WorldChooserScene::build(const components::ComponentPtr& layout) {
                                                                  : CardKind::locked;
         addCard(layout, static_cast<int>(i) + 1, kind);
     }
-
-    back_ = renderBackButton(layout, bottomRowBackLeft(), bottomRowTop());
-    choose_ = SceneCommon::renderCommonButton({.caption = services::StringsService::getString("buttons.choose"),
-                                               .listener =
-                                                   [this] {
-                                                       if (mayOpenShownWorld()) openLevelChooser(carousel_->shownCard().index);
-                                                   },
-                                               .parent = layout,
-                                               .left = bottomRowChooseLeft(),
-                                               .top = bottomRowTop()});
-    parts::name(*choose_->getLayout(), "buttons.choose");
-
-    carousel_->show(startingPosition(memory.startingWorldIndex));
 }
 
 void WorldChooserScene::addCard(const components::ComponentPtr& parent, int worldIndex, CardKind kind) {
     const std::string name = "world" + std::to_string(worldIndex);
-    Carousel::Card card = carousel_->makeCard(parent, worldIndex, name);
+    Carousel::Card card = carousel().makeCard(parent, worldIndex, name);
     const double K = card.height;
     parts::picture(card.layout, services::WorldManagement::shared().getWorldImage(worldIndex), PICTURE_SHARE * K,
                    PICTURE_SHARE * K, K / 2, K / 2);
@@ -81,45 +57,42 @@ void WorldChooserScene::addCard(const components::ComponentPtr& parent, int worl
         const double bannerWidth = PICTURE_SHARE * K;
         parts::name(*parts::picture(card.layout, LOCK_BANNER, bannerWidth, bannerWidth * LOCK_BANNER_ASPECT, K / 2, K / 2),
                     name + ".locked");
-        carousel_->addTextUnder(card, worldLockText(worldIndex));
+        carousel().addTextUnder(card, worldLockText(worldIndex));
     }
     kinds_.push_back(kind);
     const bool opens = kind == CardKind::open || (kind == CardKind::comingSoon && allLevelsUnlocked());
-    carousel_->add(std::move(card), [this, opens](const Carousel::Card& touched) {
+    carousel().add(std::move(card), [this, opens](const Carousel::Card& touched) {
         if (opens) openLevelChooser(touched.index);
     });
 }
 
-// The card of the starting world; when no card belongs to it (an index past the end), the last.
-std::size_t WorldChooserScene::startingPosition(int startingWorldIndex) const {
-    const auto& cards = carousel_->cards();
+// The card of the world the entry names, or else of the one the last entry that named one named;
+// when no card belongs to it (an index past the end), the last.
+std::size_t WorldChooserScene::startingPosition() {
+    WorldChooserMemory& memory = utils::runningGame().state<WorldChooserMemory>();
+    if (const auto* params = std::any_cast<WorldChooserParams>(&sceneParams()); params && params->startingWorldIndex)
+        memory.startingWorldIndex = *params->startingWorldIndex;
+    const auto& cards = carousel().cards();
     for (std::size_t i = 0; i < cards.size(); ++i)
-        if (cards[i].index == startingWorldIndex) return i + 1;
+        if (cards[i].index == memory.startingWorldIndex) return i + 1;
     return cards.size();
 }
 
 bool WorldChooserScene::mayOpenShownWorld() const {
     if (allLevelsUnlocked()) return true;
-    const platform::Json world = services::WorldManagement::shared().getWorld(carousel_->shownCard().index);
+    const platform::Json world = services::WorldManagement::shared().getWorld(carousel().shownCard().index);
     return world.value("unlocked", false) && !world.value("comingSoon", false);
 }
 
-void WorldChooserScene::updateChoose() { choose_->setVisible(mayOpenShownWorld()); }
+void WorldChooserScene::chosen() {
+    if (mayOpenShownWorld()) openLevelChooser(carousel().shownCard().index);
+}
 
 void WorldChooserScene::openLevelChooser(int worldIndex) {
-    if (leaving_) return;
-    leaving_ = true;
     const platform::Json world = services::WorldManagement::shared().getWorld(worldIndex);
     LevelChooserParams params{.worldIndex = worldIndex};
     if (world.contains("levelPack") && world["levelPack"].is_string()) params.levelPack = world["levelPack"].get<std::string>();
-    goTo(SceneCommon::LEVEL_CHOOSER_SCENE, params);
-}
-
-std::optional<SceneCommon::BackAction> WorldChooserScene::backAction() {
-    return [this] {
-        goTo(GAME_TYPE_SCENE);
-        return true;
-    };
+    leave([&] { goTo(SceneCommon::LEVEL_CHOOSER_SCENE, params); });
 }
 
 }  // namespace scenes

@@ -89,6 +89,28 @@ struct ChooserGame : menutest::MenuGame {
         h.reset();
         ::setenv("HOGS_RESOURCE_ROOT", HOGS_TEST_RESOURCE_ROOT, 1);
     }
+    // Starts the game anew for each way back from `sceneName` (the Back button, the back key, a
+    // pad's B) and checks that each one arrives at `expected`.
+    void expectEveryWayBack(const char* sceneName, const char* expected) {
+        const struct {
+            const char* way;
+            const char* profile;
+            bool pad;
+        } ways[] = {{"Back button", "desktop", false}, {"back key", "desktop", false}, {"B", "ouya", true}};
+        for (const auto& w : ways) {
+            SCOPED_TRACE(w.way);
+            startOnTitle(w.profile, w.pad);
+            open(sceneName);
+            h->step();  // the back key listens from the next frame on
+            if (std::string(w.way) == "Back button") click("buttons.back");
+            else if (std::string(w.way) == "back key") press("Backspace");
+            else button(B);
+            settle();
+            EXPECT_EQ(scene(), expected);
+            game.reset();
+            h.reset();
+        }
+    }
     platform::Point centreOf(const std::string& name) {
         platform::DisplayObject* object = find(name);
         if (!object) throw std::logic_error("no object named " + name);

@@ -196,24 +196,7 @@ TEST_F(SurvivalChooser, ALevelWhoseScriptIsNotInThisVersionSaysSoAndStaysHere) {
 }
 
 TEST_F(SurvivalChooser, TheBackButtonTheBackKeyAndBReturnToTheGameType) {
-    const struct {
-        const char* way;
-        const char* profile;
-        bool pad;
-    } cases[] = {{"Back button", "desktop", false}, {"back key", "desktop", false}, {"B", "ouya", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.way);
-        startOnTitle(c.profile, c.pad);
-        openChooser();
-        h->step();  // the back key listens from the next frame on
-        if (std::string(c.way) == "Back button") click("buttons.back");
-        else if (std::string(c.way) == "back key") press("Backspace");
-        else button(B);
-        settle();
-        EXPECT_EQ(scene(), scenes::GAME_TYPE_SCENE);
-        game.reset();
-        h.reset();
-    }
+    expectEveryWayBack(SceneCommon::SURVIVAL_CHOOSER_SCENE, scenes::GAME_TYPE_SCENE);
 }
 
 }  // namespace

@@ -164,4 +164,8 @@ TEST_F(WorldChooser, AOnAWorldThatMayNotOpenDoesNothing) {
     EXPECT_EQ(scene(), SceneCommon::WORLD_CHOOSER_SCENE);
 }
 
+TEST_F(WorldChooser, TheBackButtonTheBackKeyAndBReturnToTheGameType) {
+    expectEveryWayBack(SceneCommon::WORLD_CHOOSER_SCENE, scenes::GAME_TYPE_SCENE);
+}
+
 }  // namespace
