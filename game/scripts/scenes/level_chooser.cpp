@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/display/display_object.h"
-#include "platform/scene/scene_manager.h"
 #include "scripts/components/display_services.h"
 #include "scripts/controls/game_controller.h"
 #include "scripts/globals.h"
