@@ -4,6 +4,7 @@
 #include "scripts/scenes/common.h"
 #include "scripts/services/game_equipment.h"
 #include "scripts/services/strings.h"
+#include "scripts/utils/color.h"
 #include "scripts/utils/fonts.h"
 #include "scripts/utils/running_game.h"
 #include "scripts/utils/screen.h"
@@ -14,9 +15,6 @@ namespace {
 
 using Look = PlayerEquipLook;
 namespace Screen = utils::Screen;
-
-// The outline colour of the game's art, opaque; an emboss takes its colour on the scale 0 to 1.
-const utils::ColorList CAPTION_RIM{59 / 255.0, 33 / 255.0, 39 / 255.0, 1};
 
 void endShowing(PlayerEquipParts& parts) {
     // The control lets go of its back handler, focus rings and events; the counter saves the balance.
@@ -85,8 +83,8 @@ void PlayerEquipOverlay::create(const platform::SceneEvent& event) {
     caption.color = utils::ColorList{255, 255, 255};
     // The white title stands on the sky and its white clouds: a rim in the art's outline colour
     // keeps it readable over both.
-    caption.highlightColor = CAPTION_RIM;
-    caption.shadowColor = CAPTION_RIM;
+    caption.highlightColor = utils::OUTLINE_RIM;
+    caption.shadowColor = utils::OUTLINE_RIM;
     caption.parent = layout_;
     parts.caption = components::Text::create(caption);
 

@@ -3,6 +3,7 @@
 #include "platform/display/display_object.h"
 #include "platform/transition/easing.h"
 #include "scripts/scenes/menu_parts.h"
+#include "scripts/utils/color.h"
 #include "scripts/utils/fonts.h"
 #include "scripts/utils/screen.h"
 #include "scripts/utils/text.h"
@@ -33,6 +34,9 @@ std::shared_ptr<components::Text> carouselHeading(const components::ComponentPtr
     heading.height = utils::TextUtil::getHeight(text, *heading.width, HEADING_SIZE, utils::Fonts::titleFont);
     heading.x = Screen::centerX();
     heading.top = Screen::top();
+    // White over the sky and its clouds: the art's outline colour as a rim keeps it readable.
+    heading.highlightColor = utils::OUTLINE_RIM;
+    heading.shadowColor = utils::OUTLINE_RIM;
     heading.parent = parent;
     std::shared_ptr<components::Text> made = components::Text::create(heading);
     parts::name(*made, "heading");

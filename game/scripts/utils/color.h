@@ -28,6 +28,10 @@ private:
     ColorList components_;
 };
 
+// The dark outline of the game's art, opaque on the 0..1 scale: the rim that keeps a white
+// caption readable over the sky and its white clouds.
+inline const ColorList OUTLINE_RIM{59 / 255.0, 33 / 255.0, 39 / 255.0, 1};
+
 // The display colour of a list in one step.
 platform::Color displayColor(const std::optional<ColorList>& list);
 
