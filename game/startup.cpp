@@ -29,6 +29,7 @@
 #include "scripts/scenes/game_type.h"
 #include "scripts/scenes/level_chooser.h"
 #include "scripts/scenes/overworld_editor.h"
+#include "scripts/scenes/survival_chooser.h"
 #include "scripts/scenes/world_chooser.h"
 #include "scripts/scenes/splash.h"
 #include "scripts/scenes/title.h"
@@ -276,6 +277,7 @@ void Game::registerScenes() {
     services_.scenes->registerScene(overlays::PLAYER_EQUIP_OVERLAY, [] { return std::make_unique<overlays::PlayerEquipOverlay>(); });
     services_.scenes->registerScene(scenes::GAME_TYPE_SCENE, [] { return std::make_unique<scenes::GameTypeScene>(); });
     services_.scenes->registerScene(SceneCommon::WORLD_CHOOSER_SCENE, [] { return std::make_unique<scenes::WorldChooserScene>(); });
+    services_.scenes->registerScene(SceneCommon::SURVIVAL_CHOOSER_SCENE, [] { return std::make_unique<scenes::SurvivalChooserScene>(); });
     services_.scenes->registerScene(SceneCommon::LEVEL_CHOOSER_SCENE, [] { return std::make_unique<scenes::LevelChooserScene>(); });
     services_.scenes->registerScene(scenes::OVERWORLD_EDITOR_SCENE, [] { return std::make_unique<scenes::OverworldEditorScene>(); });
     // The screens that are not built yet share one stand-in that says so.
@@ -284,8 +286,7 @@ void Game::registerScenes() {
         const char* heading;
         const char* backTo;
     } comingSoon[] = {{scenes::OPTIONS_SCENE, "Options", scenes::TITLE_SCENE},
-                      {scenes::STATS_SCENE, "Statistics", scenes::TITLE_SCENE},
-                      {SceneCommon::SURVIVAL_CHOOSER_SCENE, "Survival", scenes::GAME_TYPE_SCENE}};
+                      {scenes::STATS_SCENE, "Statistics", scenes::TITLE_SCENE}};
     levels::LevelScripts::registerModules(*services_.scenes, r::levelScripts());
     for (const auto& screen : comingSoon) {
         const std::string heading = screen.heading, backTo = screen.backTo;

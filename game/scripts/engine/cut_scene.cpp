@@ -293,6 +293,15 @@ void stop() {
     complete();
 }
 
+void abandon() {
+    State& s = state();
+    if (!s.playing) return;
+    s.onComplete = {};
+    s.ignoreReanchoring = true;
+    s.panning = false;  // a pan in flight ends with its camera and is never heard of again
+    stop();
+}
+
 bool isPlaying() { return state().playing; }
 
 std::optional<double> startedTime() {

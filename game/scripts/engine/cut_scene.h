@@ -209,6 +209,9 @@ namespace CutScene {
 void execute(CutSceneScript script);
 // Ends the cut scene now (Skip, the back key, the B button); nothing while none plays.
 void stop();
+// Ends the cut scene as its level is torn down: nothing of it is left, the camera (which may be
+// the next scene's by now) is left alone and onComplete never runs. Nothing while none plays.
+void abandon();
 bool isPlaying();
 // The platform's millisecond time the cut scene started at; unset while none plays.
 std::optional<double> startedTime();

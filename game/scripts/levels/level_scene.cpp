@@ -61,7 +61,8 @@ void setReadoutsVisible(Level& level, bool visible) {
 }
 
 // Cut scenes put the HUD away while they play and bring it back at their end; the item buttons
-// stay, and whether the World pauses is the script's own choice.
+// stay, and whether the World pauses is the script's own choice. A level torn down mid-scene
+// hears nothing more of it: neither the HUD nor the script's onComplete come back.
 void playCutScene(Level& level, engine::CutSceneScript cutScene) {
     const std::weak_ptr<Level> weak = level.weak_from_this();
     std::function<void()> kept = std::move(cutScene.onComplete);
@@ -74,7 +75,7 @@ void playCutScene(Level& level, engine::CutSceneScript cutScene) {
     };
     cutScene.onComplete = [weak, kept = std::move(kept)] {
         const LevelPtr l = weak.lock();
-        if (!l) return;
+        if (!l || !l->executingCutScene) return;
         LevelHud::resumePlay(*l);
         setReadoutsVisible(*l, true);
         l->executingCutScene = false;
@@ -194,7 +195,7 @@ void LevelScene::exit(const platform::SceneEvent&) {
     Level& level = *level_;
     closeLevelControls(level);
     if (Sounds* sound = Sounds::current()) sound->stopMusic();
-    if (level.executingCutScene) engine::CutScene::stop();
+    if (std::exchange(level.executingCutScene, false)) engine::CutScene::abandon();
     if (definition_->factory->onLevelEnd) definition_->factory->onLevelEnd(level);
     if (level.onLevelEnd) level.onLevelEnd(level);
     if (level.veganCounter) level.veganCounter->destroy();

@@ -27,7 +27,8 @@ struct OverworldEditorParams {
     std::optional<int> worldIndex;
 };
 
-// The survival chooser: the survival level to focus.
+// The survival chooser, entered from a running survival level: which one it was. The chooser
+// starts at its first card whatever this says.
 struct SurvivalChooserParams {
     std::optional<int> survivalLevelIndex;
 };

@@ -1,8 +1,7 @@
 #pragma once
-// A stand-in for the menu screens that are not built yet (options, statistics, the survival
-// chooser): it says so, and its Back button and the back key return where the screen's own would
-// (the title unless told). Each of those screens' names is registered to it until the real screen
-// replaces it.
+// A stand-in for the menu screens that are not built yet (options, statistics): it says so, and
+// its Back button and the back key return where the screen's own would (the title unless told).
+// Each of those screens' names is registered to it until the real screen replaces it.
 #include <string>
 
 #include "scripts/components/text.h"

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "platform/display/display_object.h"
-#include "platform/scene/scene_manager.h"
 #include "scripts/components/display_services.h"
 #include "scripts/controls/game_controller.h"
-#include "scripts/controls/toast.h"
 #include "scripts/globals.h"
 #include "scripts/scenes/chooser_params.h"
+#include "scripts/scenes/level_ready.h"
 #include "scripts/scenes/menu_parts.h"
 #include "scripts/scenes/overworld_marks.h"
 #include "scripts/services/level_loader.h"
@@ -299,14 +298,8 @@ void LevelChooserScene::buildCard(int levelIndex) {
 
 void LevelChooserScene::launch(int levelIndex) {
     if (leaving_) return;
-    // A pack may list a level whose script is not in this version yet: say so and stay here,
-    // rather than leaving to the error handler.
     const platform::Json& level = levels_[static_cast<std::size_t>(levelIndex - 1)];
-    const platform::SceneManager* scenes = SceneCommon::sceneManager();
-    if (scenes && !scenes->isRegistered(level.value("sceneName", std::string()))) {
-        controls::Toast::show(services::StringsService::getString("phrases.levelNotReady"));
-        return;
-    }
+    if (!levelReady(level.value("sceneName", std::string()))) return;
     leaving_ = true;
     services::LevelLoader::launchLevel(worldIndex_, levelIndex);
 }

@@ -5,68 +5,38 @@
 // open, a later one once the last level of the world before it is won. The dev-only worlds have
 // cards in development builds alone. The starting card is kept from the last entry that named
 // one (the results after a world's last level name the next world).
-#include <memory>
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "scripts/components/absolute_layout.h"
-#include "scripts/components/scope.h"
-#include "scripts/components/text.h"
-#include "scripts/controls/button.h"
-#include "scripts/scenes/menu_scene.h"
+#include "scripts/scenes/carousel_chooser.h"
 
 namespace scenes {
 
 // The text under a locked world's card.
 std::string worldLockText(int worldIndex);
 
-class WorldChooserScene : public MenuScene {
+class WorldChooserScene : public CarouselChooser {
 public:
     enum class CardKind { open, locked, comingSoon };
-    struct Card {
-        int worldIndex = 0;
-        CardKind kind = CardKind::open;
-        std::shared_ptr<components::AbsoluteLayout> layout;
-        double height = 0;  // of the square and, on a locked card, the text under it
-    };
 
-    const std::vector<Card>& cards() const { return cards_; }
-    // The shown card's position, from 1.
-    std::size_t currentPosition() const { return current_ + 1; }
-    bool slideRunning() const { return slideRunning_; }
+    WorldChooserScene();
+
+    // The kind of the card at `position`, from 1.
+    CardKind kindAt(std::size_t position) const { return kinds_[position - 1]; }
     // Whether the shown world may be opened now.
     bool mayOpenShownWorld() const;
-    const controls::ButtonPtr& chooseButton() const { return choose_; }
-    const controls::ButtonPtr& backButton() const { return back_; }
-    const controls::ButtonPtr& previousArrow() const { return previous_; }
-    const controls::ButtonPtr& nextArrow() const { return next_; }
-
-    // Slides the next card (step 1) or the previous one (step -1) in, where there is one.
-    void slide(int step);
 
 private:
-    void build(const components::ComponentPtr& layout) override;
-    std::vector<controls::FocusablePtr> focusables() override { return {choose_, next_, previous_, back_}; }
-    std::optional<SceneCommon::BackAction> backAction() override;
-    void exiting() override { scope_.end(); }
+    void addCards(const components::ComponentPtr& layout) override;
+    void chosen() override;
+    std::size_t startingPosition() override;
+    void moved() override { chooseButton()->setVisible(mayOpenShownWorld()); }
 
-    Card makeCard(const components::ComponentPtr& parent, int worldIndex, CardKind kind);
-    controls::ButtonPtr makeArrow(const components::ComponentPtr& parent, bool next);
-    void showStartingCard(int startingWorldIndex);
-    void slideCard(const Card& card, double toLeft);
-    void updateButtons();
-    bool cardTouched(const Card& card);
+    void addCard(const components::ComponentPtr& parent, int worldIndex, CardKind kind);
     void openLevelChooser(int worldIndex);
 
-    std::vector<Card> cards_;
-    std::size_t current_ = 0;
-    bool slideRunning_ = false;
-    bool leaving_ = false;
-    double cardSize_ = 0;
-    std::shared_ptr<components::Text> heading_;
-    controls::ButtonPtr previous_, next_, back_, choose_;
-    components::Scope scope_;
+    std::vector<CardKind> kinds_;
 };
 
 }  // namespace scenes

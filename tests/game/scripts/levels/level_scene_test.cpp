@@ -16,6 +16,7 @@
 #include "scripts/levels/level_hud.h"
 #include "scripts/overlays/level_intro.h"
 #include "scripts/overlays/player_equip.h"
+#include "scripts/scenes/chooser_params.h"
 #include "scripts/services/settings.h"
 
 namespace {
@@ -179,6 +180,63 @@ TEST_F(LevelScene, ACutScenePutsTheHudAwayAndLeavingMidSceneStopsItBeforeTheEndH
     EXPECT_FALSE(playingAtEnd);
     EXPECT_FALSE(engine::CutScene::isPlaying());
 }
+
+// However the level is left while its cut scene is on (mid-action, with no camera return to
+// wait for, for a chooser that sets up its own camera, while the camera glides back), no later
+// step of it runs, nor its onComplete, and the play leaves nothing of itself behind.
+struct Leaving {
+    const char* how;
+    bool ignoreReanchoring;
+    bool toChooser;
+    bool duringTheReturn;
+};
+
+struct LeavingACutScene : LevelGame, ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingACutScene, RunsNoLaterStepOfIt) {
+    const Leaving& c = GetParam();
+    beginCampaign();
+    const leveltest::Holdings before = holdings();
+    enterAndPlay();
+    int laterSteps = 0, completions = 0;
+    engine::CutSceneScript script;
+    if (c.duringTheReturn) {
+        const engine::Entity* player = hero();
+        ASSERT_NE(player, nullptr);
+        script.actions.push_back({.kind = engine::CameraPanAction{.path = std::vector<engine::CutScenePoint>{{player->x + 3000, player->y}}}});
+    } else {
+        script.actions.push_back({.kind = engine::PauseAction{}, .time = 500});
+        script.actions.push_back({.kind = engine::FunctionAction{[&] { ++laterSteps; }}});
+    }
+    script.ignoreReanchoring = c.ignoreReanchoring;
+    script.onComplete = [&] { ++completions; };
+    level().executeCutScene(std::move(script));
+    settle(100);
+    if (c.duringTheReturn) {
+        for (int frame = 0; frame < 400 && engine::CutScene::isPlaying(); ++frame) h->step();
+        settle(100);
+        ASSERT_FALSE(engine::CutScene::isPlaying());
+        ASSERT_TRUE(level().executingCutScene) << "the camera is still on its way back";
+    }
+    if (c.toChooser) {
+        scenes().gotoScene(SceneCommon::LEVEL_CHOOSER_SCENE,
+                           {.effect = "zoomInOutFade", .time = 300, .params = scenes::LevelChooserParams{.worldIndex = 1, .levelIndex = 1}});
+        settle(900);
+    }
+    leave();
+    settle(5000);
+    EXPECT_EQ(laterSteps, 0);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(engine::CutScene::isPlaying());
+    EXPECT_EQ(holdings(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelScene, LeavingACutScene,
+                         ::testing::Values(Leaving{"MidSceneToTheTitle", false, false, false},
+                                           Leaving{"MidSceneWithoutACameraReturn", true, false, false},
+                                           Leaving{"MidSceneToTheLevelChooser", false, true, false},
+                                           Leaving{"WhileTheCameraGlidesBack", false, false, true}),
+                         [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.how); });
 
 TEST_F(LevelScene, ACutSceneRefusedAtItsStartLeavesTheLevelPlaying) {
     beginCampaign();

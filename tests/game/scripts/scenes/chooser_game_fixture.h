@@ -2,11 +2,14 @@
 // The game started for the screens between the title and a level: helpers to go straight to a
 // screen with its parameters, to press a controller's buttons, to drag a finger, and to find a
 // screen's own object.
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "game/scripts/scenes/menu_game_fixture.h"
 #include "platform/display/display_object.h"
+#include "platform/files/test_folder.h"
 #include "platform/runtime/synthetic_events.h"
 #include "platform/scene/scene_manager.h"
 
@@ -15,8 +18,22 @@ namespace choosertest {
 // The buttons of a pad as SDL numbers them.
 enum PadButton { A = 0, B = 1, DPAD_UP = 11, DPAD_DOWN = 12, DPAD_LEFT = 13, DPAD_RIGHT = 14 };
 
+// The test build's resources copied, the data to be changed or written and the pictures and
+// fonts to be read (the game's files do not follow links); the maps and sounds, which the menus
+// never open, seen through links.
+inline void mirrorWithData(const std::filesystem::path& from, const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path name = entry.path().filename();
+        if (name != "g" && name != "sounds") fs::copy(entry.path(), to / name, fs::copy_options::recursive);
+        else fs::create_symlink(entry.path(), to / name);
+    }
+}
+
 struct ChooserGame : menutest::MenuGame {
     platform::VirtualController* pad = nullptr;
+    platform::testing::TempFolder copiedResources;
 
     // Starts on the profile, with a pad plugged in when asked, and waits on the title.
     void startOnTitle(const char* profile = "desktop", bool withPad = false) {
@@ -55,6 +72,44 @@ struct ChooserGame : menutest::MenuGame {
         }
         h->touch(platform::TouchPhase::ended, x1, y1);
         h->step();
+    }
+    // The game started from now on reads a copy of the resources, made here; the game ends with
+    // the test, before the copy goes.
+    std::filesystem::path copyResources() {
+        const std::filesystem::path root = copiedResources.path() / "res";
+        std::filesystem::remove_all(root);
+        mirrorWithData(HOGS_TEST_RESOURCE_ROOT, root);
+        // The game's files read and write the resource root the environment names.
+        ::setenv("HOGS_RESOURCE_ROOT", root.c_str(), 1);
+        resourceRoot = root.string();
+        return root;
+    }
+    ~ChooserGame() override {
+        game.reset();
+        h.reset();
+        ::setenv("HOGS_RESOURCE_ROOT", HOGS_TEST_RESOURCE_ROOT, 1);
+    }
+    // Starts the game anew for each way back from `sceneName` (the Back button, the back key, a
+    // pad's B) and checks that each one arrives at `expected`.
+    void expectEveryWayBack(const char* sceneName, const char* expected) {
+        const struct {
+            const char* way;
+            const char* profile;
+            bool pad;
+        } ways[] = {{"Back button", "desktop", false}, {"back key", "desktop", false}, {"B", "ouya", true}};
+        for (const auto& w : ways) {
+            SCOPED_TRACE(w.way);
+            startOnTitle(w.profile, w.pad);
+            open(sceneName);
+            h->step();  // the back key listens from the next frame on
+            if (std::string(w.way) == "Back button") click("buttons.back");
+            else if (std::string(w.way) == "back key") press("Backspace");
+            else button(B);
+            settle();
+            EXPECT_EQ(scene(), expected);
+            game.reset();
+            h.reset();
+        }
     }
     platform::Point centreOf(const std::string& name) {
         platform::DisplayObject* object = find(name);

@@ -116,24 +116,7 @@ TEST_F(GameType, ASquareHeldSitsLowerAndLighterAndIsPressedWhereverTheFingerLift
 }
 
 TEST_F(GameType, TheBackButtonTheBackKeyAndBAllReturnToTheTitle) {
-    const struct {
-        const char* way;
-        const char* profile;
-        bool pad;
-    } cases[] = {{"Back button", "desktop", false}, {"back key", "desktop", false}, {"B", "ouya", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.way);
-        startOnTitle(c.profile, c.pad);
-        open(scenes::GAME_TYPE_SCENE);
-        h->step();  // the back key listens from the next frame on
-        if (std::string(c.way) == "Back button") click("buttons.back");
-        else if (std::string(c.way) == "back key") press("Backspace");
-        else button(B);
-        settle();
-        EXPECT_EQ(scene(), scenes::TITLE_SCENE);
-        game.reset();
-        h.reset();
-    }
+    expectEveryWayBack(scenes::GAME_TYPE_SCENE, scenes::TITLE_SCENE);
 }
 
 TEST_F(GameType, APadMovesTheFocusAndAOpensTheCampaign) {

@@ -5,13 +5,11 @@
 #include "scripts/scenes/level_chooser.h"
 #include "scripts/scenes/overworld_editor.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "game/scripts/scenes/chooser_game_fixture.h"
-#include "platform/files/test_folder.h"
 #include "platform/json/json.h"
 #include "scripts/controls/toast.h"
 #include "scripts/engine/camera.h"
@@ -31,18 +29,6 @@ TEST(StarMarkAngle, TheMarksTopPointsAtTheFinger) {
     for (const auto& f : fingers) EXPECT_NEAR(scenes::starMarkAngle(0, 0, f.x, f.y), f.angle, 1e-9) << f.x << ", " << f.y;
 }
 
-// The test build's resources copied, the data to be written to and the pictures and fonts to be
-// read (the game's files do not follow links); the maps and sounds, which the editor never
-// opens, seen through links.
-void mirrorWithData(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-        const fs::path name = entry.path().filename();
-        if (name != "g" && name != "sounds") fs::copy(entry.path(), to / name, fs::copy_options::recursive);
-        else fs::create_symlink(entry.path(), to / name);
-    }
-}
-
 std::string contentOf(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -51,26 +37,15 @@ std::string contentOf(const fs::path& path) {
 }
 
 struct OverworldEditor : ChooserGame {
-    platform::testing::TempFolder resources;
-
     OverworldEditor() {
         Globals::dev() = true;
-        const fs::path root = resources.path() / "res";
-        mirrorWithData(HOGS_TEST_RESOURCE_ROOT, root);
-        // The game's files read and write the resource root the environment names.
-        ::setenv("HOGS_RESOURCE_ROOT", root.c_str(), 1);
-        resourceRoot = root.string();
+        copyResources();
         // Level 1 without star places of its own: its marks stand on the default arc.
         platform::Json levels = savedPack();
         levels[0].erase("overworldStars");
         std::ofstream(pack()) << levels.dump(2);
     }
-    ~OverworldEditor() override {
-        game.reset();
-        h.reset();
-        ::setenv("HOGS_RESOURCE_ROOT", HOGS_TEST_RESOURCE_ROOT, 1);
-    }
-    fs::path pack() const { return resources.path() / "res" / PACK; }
+    fs::path pack() const { return copiedResources.path() / "res" / PACK; }
     platform::Json savedPack() const { return platform::Json::parse(contentOf(pack())); }
     scenes::OverworldEditorScene& editor() { return screen<scenes::OverworldEditorScene>(); }
     // Where a mark's centre is on the screen.

@@ -35,9 +35,9 @@ TEST_F(WorldChooser, AFirstRunShowsWorldOneOpenWithChooseAndTheNextArrow) {
     const auto& cards = chooser().cards();
     ASSERT_EQ(cards.size(), 3u) << "the testering world belongs to development builds";
     EXPECT_EQ(chooser().currentPosition(), 1u);
-    EXPECT_EQ(cards[0].kind, Kind::open);
-    EXPECT_EQ(cards[1].kind, Kind::locked);
-    EXPECT_EQ(cards[2].kind, Kind::locked);
+    EXPECT_EQ(chooser().kindAt(1), Kind::open);
+    EXPECT_EQ(chooser().kindAt(2), Kind::locked);
+    EXPECT_EQ(chooser().kindAt(3), Kind::locked);
     EXPECT_NEAR(shownCardCentre(), Screen::centerX(), 1e-6);
     EXPECT_NEAR(cards[0].layout->getTop() + cards[0].height / 2, Screen::centerY(), 1e-6);
     EXPECT_GT(cards[1].height, cards[0].height) << "a locked card carries its text under the square";
@@ -125,7 +125,7 @@ TEST_F(WorldChooser, DevOnlyWorldsHaveCardsInDevelopmentBuildsAlone) {
         startOnTitle();
         openWorldChooser();
         std::vector<int> worlds;
-        for (const auto& card : chooser().cards()) worlds.push_back(card.worldIndex);
+        for (const auto& card : chooser().cards()) worlds.push_back(card.index);
         EXPECT_EQ(worlds, dev ? (std::vector<int>{1, 2, 3, 4}) : (std::vector<int>{1, 2, 3}));
         game.reset();
         h.reset();
@@ -162,6 +162,10 @@ TEST_F(WorldChooser, AOnAWorldThatMayNotOpenDoesNothing) {
     button(A);
     settle();
     EXPECT_EQ(scene(), SceneCommon::WORLD_CHOOSER_SCENE);
+}
+
+TEST_F(WorldChooser, TheBackButtonTheBackKeyAndBReturnToTheGameType) {
+    expectEveryWayBack(SceneCommon::WORLD_CHOOSER_SCENE, scenes::GAME_TYPE_SCENE);
 }
 
 }  // namespace

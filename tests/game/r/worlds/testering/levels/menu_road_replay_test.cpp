@@ -2,8 +2,9 @@
 // with every level open (the testering world stands in for world 1 until its levels exist):
 // splash, title, Play, campaign, the world chooser slid to the testering world, Choose, the
 // first level's cell, the equipment overlay's Play, the follow test walked to its exit, the
-// results' Next and back on the level chooser. Checked from the game's state: the scenes
-// visited in order and the progress written to the documents.
+// results' Next and back on the level chooser; and the side road from the game type screen to
+// the survival chooser and back. Checked from the game's state: the scenes visited in order and
+// the progress written to the documents.
 #include <filesystem>
 
 #include "game/r/worlds/testering/levels/replay_game.h"
@@ -44,6 +45,13 @@ struct MenuRoad : replaytest::Replay {
             }
         }
     }
+    // Whether the game showed the scenes of the road in this order, whatever else came between.
+    bool tookInOrder(const std::vector<std::string>& road) const {
+        std::size_t next = 0;
+        for (const std::string& name : visited)
+            if (next < road.size() && name == road[next]) ++next;
+        return next == road.size();
+    }
     std::string visits() const {
         std::string all;
         for (const std::string& name : visited) all += " " + name;
@@ -65,11 +73,7 @@ void MenuRoad::expectTheRoadTaken() {
                                            "scripts.scenes.level_chooser", LEVEL_SCENE,
                                            "scripts.overlays.player_equip", "scripts.overlays.campaign_level_complete",
                                            "scripts.scenes.level_chooser"};
-    // In this order, whatever else showed between them.
-    std::size_t next = 0;
-    for (const std::string& name : visited)
-        if (next < road.size() && name == road[next]) ++next;
-    EXPECT_EQ(next, road.size()) << visits() << "; " << trackText();
+    EXPECT_TRUE(tookInOrder(road)) << visits() << "; " << trackText();
     ASSERT_EQ(scene(), "scripts.scenes.level_chooser") << visits();
     auto& chooser = dynamic_cast<scenes::LevelChooserScene&>(*game->scenes().currentScene());
     EXPECT_EQ(chooser.worldIndex(), 4);
@@ -101,6 +105,14 @@ TEST_F(MenuRoad, TheSameRoadWithAPadAloneOnAConsole) {
     device = "ouya";
     run("menus_to_follow_test_pad.jsonl", 1100);
     expectTheRoadTaken();
+}
+
+TEST_F(MenuRoad, FromTheGameTypeToTheSurvivalChooserAndBack) {
+    run("menus_to_survival_and_back.jsonl", 240);
+    EXPECT_TRUE(tookInOrder({"scripts.scenes.splash", "scripts.scenes.title", "scripts.scenes.game_type",
+                             "scripts.scenes.survival_chooser", "scripts.scenes.game_type"}))
+        << visits();
+    EXPECT_EQ(scene(), "scripts.scenes.game_type");
 }
 
 }  // namespace
