@@ -4,7 +4,7 @@
 #include "scripts/controls/vegan_counter.h"
 #include "scripts/utils/fonts.h"
 
-namespace r::templates::BossHealthBar {
+namespace levels::templates::BossHealthBar {
 
 namespace {
 
@@ -54,4 +54,4 @@ void remove(levels::Level& level) {
     if (level.veganCounter) level.veganCounter->setTop(heroBarBottom(level) + VEGANS_BELOW);
 }
 
-}  // namespace r::templates::BossHealthBar
+}  // namespace levels::templates::BossHealthBar

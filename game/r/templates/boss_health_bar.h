@@ -8,7 +8,7 @@
 #include "scripts/components/component_api.h"
 #include "scripts/levels/level.h"
 
-namespace r::templates::BossHealthBar {
+namespace levels::templates::BossHealthBar {
 
 struct Look {
     // The boss's colour; the bar draws it at opacity 192.
@@ -23,4 +23,4 @@ void update(levels::Level& level, double hps);
 // Takes bar and caption away and puts the Vegan counter back; nothing while none is shown.
 void remove(levels::Level& level);
 
-}  // namespace r::templates::BossHealthBar
+}  // namespace levels::templates::BossHealthBar

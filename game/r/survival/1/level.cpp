@@ -24,6 +24,7 @@ using engine::WaveAction;
 using engine::WaveDefinition;
 using engine::WaveValue;
 namespace Setting = services::SettingsService::Setting;
+namespace BossHealthBar = templates::BossHealthBar;
 
 const std::string BOSS(Enums::EntityName::MINI_BOSS_01);
 
@@ -135,12 +136,12 @@ void showBossBar(const engine::WaveInfo& info) {
     if (!level) return;
     const double total =
         engine::WaveValues::evaluate(bossHps(), "hps", {.waveNumber = info.waveNumber, .waveItteration = info.waveItteration}).get<double>();
-    r::templates::BossHealthBar::show(
+    BossHealthBar::show(
         *level, {.red = BOSS_COLOR[0], .green = BOSS_COLOR[1], .blue = BOSS_COLOR[2], .total = total, .caption = BOSS_CAPTION});
 }
 
 void removeBossBar(const engine::WaveInfo&) {
-    if (const LevelPtr level = SurvivalFactory::runningLevel()) r::templates::BossHealthBar::remove(*level);
+    if (const LevelPtr level = SurvivalFactory::runningLevel()) BossHealthBar::remove(*level);
 }
 
 WaveDefinition bossWave() {
@@ -167,7 +168,7 @@ WaveDefinition bossWave() {
 void updateBossBar(Level& level, const utils::EventArgs& args) {
     if (!args.has(0)) return;
     if (const engine::Entity* boss = engine::World::resolve(args.get<engine::EntityHandle>(0)); boss && boss->damageable())
-        r::templates::BossHealthBar::update(level, boss->damageable()->getHps());
+        BossHealthBar::update(level, boss->damageable()->getHps());
 }
 
 // The first survival play of a player who has not been through the Campaign's controls tutorial

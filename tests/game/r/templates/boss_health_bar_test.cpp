@@ -9,7 +9,7 @@
 
 namespace {
 
-namespace BossHealthBar = r::templates::BossHealthBar;
+namespace BossHealthBar = levels::templates::BossHealthBar;
 using leveltest::LevelGame;
 
 const BossHealthBar::Look FARMER{.red = 95, .green = 58, .blue = 29, .total = 200, .caption = "The Farmer"};
