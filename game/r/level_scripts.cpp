@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "r/survival/1/level.h"
 #include "r/worlds/testering/levels/path_test/path_test.h"
 #include "r/worlds/testering/levels/switch_test/switch_test.h"
 #include "r/worlds/testering/levels/test_levels.h"
@@ -19,6 +20,7 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/testering/levels/switch_test/switch_test", testering::SwitchTest::build});
     all.push_back({"r/worlds/testering/levels/x-1/x-1", testering::X1Level::build});
     all.push_back({"r/worlds/testering/levels/path_test/path_test", testering::pathTest});
+    all.push_back({"r/survival/1/level", levels::survival::build});
     return all;
 }
 

@@ -128,6 +128,9 @@ public:
     std::shared_ptr<controls::HealthBar> playerHealthBar;
     std::shared_ptr<controls::VeganCounter> veganCounter;
     controls::GemCounterPtr gemCounter;
+    // A boss fight's bar under the hero's and the boss's name above it, while shown.
+    std::shared_ptr<controls::HealthBar> bossHealthBar;
+    std::shared_ptr<components::Text> bossHealthBarText;
 
     // The equipment record of the ammunition fired now; nothing when every ammo slot is empty.
     engine::EquipmentPtr currentWeapon;

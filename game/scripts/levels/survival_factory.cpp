@@ -278,6 +278,11 @@ SurvivalResult survivalResult(const Level& level) {
     return result;
 }
 
+LevelPtr runningLevel() {
+    const Run* r = utils::runningGame().find<Run>();
+    return r && r->active ? r->level.lock() : nullptr;
+}
+
 const SurvivalShown* shown() {
     const Run* r = utils::runningGame().find<Run>();
     return r && r->active ? &r->shown : nullptr;

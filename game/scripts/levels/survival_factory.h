@@ -24,6 +24,9 @@ int shownWaveNumber(int waveNumber, int waveItteration, int definitionCount);
 // The results of the run as they stand now.
 SurvivalResult survivalResult(const Level& level);
 
+// The Level of the running survival run, for the level script's wave hooks; null outside a run.
+LevelPtr runningLevel();
+
 // What the running survival run shows now, for tests and tools; null outside a run.
 struct SurvivalShown {
     int waveNumber = 0, waveItteration = 1;

@@ -42,14 +42,12 @@ struct TestLevel : menutest::MenuGame {
     }
 };
 
-TEST_F(TestLevel, EveryLevelModuleIsNamedByTheTestWorldsPack) {
+// Every script the game ships is reached through a level pack or the survival list.
+TEST_F(TestLevel, EveryLevelModuleIsNamedByALevelPackOrTheSurvivalList) {
     start();
-    const platform::Json pack = services::LevelManagement::shared().getLevels(TESTERING_WORLD);
-    for (const levels::LevelScripts::Module& module : r::levelScripts()) {
-        bool named = false;
-        for (const platform::Json& record : pack) named = named || record.value("sceneName", "") == module.sceneName;
-        EXPECT_TRUE(named) << module.sceneName;
-    }
+    const std::vector<std::string> named = services::LevelLoader::levelSceneNames();
+    for (const levels::LevelScripts::Module& module : r::levelScripts())
+        EXPECT_NE(std::find(named.begin(), named.end(), module.sceneName), named.end()) << module.sceneName;
 }
 
 // The other way round: start-up registers the levels' table, so each scene the pack lists is one
