@@ -6,11 +6,11 @@
 
 #include "scripts/components/absolute_layout.h"
 #include "scripts/components/image.h"
-#include "scripts/controls/focusable.h"
+#include "scripts/controls/layout_focusable.h"
 
 namespace controls {
 
-class LayoutWidget : public Focusable {
+class LayoutWidget : public LayoutFocusable {
 public:
     ~LayoutWidget() override = default;
 
@@ -19,14 +19,10 @@ public:
 
     double getX() const { return layout_->getX(); }
     double getY() const { return layout_->getY(); }
-    double getTop() const override { return layout_->getTop(); }
-    double getBottom() const override { return layout_->getBottom(); }
     double getLeft() const { return layout_->getLeft(); }
     double getRight() const { return layout_->getRight(); }
     double getWidth() const { return layout_->getWidth(); }
     double getHeight() const { return layout_->getHeight(); }
-    bool isVisible() const override { return layout_->isVisible(); }
-    components::ComponentPtr getParent() const override { return layout_->getParent(); }
 
     void setX(double x) { layout_->setX(x); }
     void setY(double y) { layout_->setY(y); }
@@ -41,9 +37,7 @@ public:
     void remove() { layout_->remove(); }
 
 protected:
-    LayoutWidget() : layout_(components::AbsoluteLayout::create()) {}
-
-    std::shared_ptr<components::AbsoluteLayout> layout_;
+    LayoutWidget() : LayoutFocusable(components::AbsoluteLayout::create()) {}
 };
 
 // A picture of a widget's row, its top-left corner at (left, 0) in `parent`.

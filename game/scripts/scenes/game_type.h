@@ -10,7 +10,7 @@
 #include "scripts/components/absolute_layout.h"
 #include "scripts/components/rectangle.h"
 #include "scripts/controls/button.h"
-#include "scripts/controls/focusable.h"
+#include "scripts/controls/layout_focusable.h"
 #include "scripts/scenes/menu_scene.h"
 
 namespace scenes {
@@ -23,7 +23,7 @@ double gameTypeSquareSize(double screenWidth, double screenHeight);
 bool survivalUnlocked();
 
 // One of the two squares: an outlined pale box holding its picture; an open one takes the focus.
-class GameTypeSquare : public controls::Focusable, public std::enable_shared_from_this<GameTypeSquare> {
+class GameTypeSquare : public controls::LayoutFocusable, public std::enable_shared_from_this<GameTypeSquare> {
 public:
     struct Params {
         components::ComponentPtr parent;
@@ -36,22 +36,16 @@ public:
     static std::shared_ptr<GameTypeSquare> create(const Params& params);
 
     bool locked() const { return !action_; }
-    const std::shared_ptr<components::AbsoluteLayout>& layout() const { return layout_; }
     const std::shared_ptr<components::Rectangle>& background() const { return background_; }
 
     void focus() override;
     void unfocus() override;
     void focusListener(const controls::FocusEvent& event) override;
-    bool isVisible() const override { return layout_->isVisible(); }
-    double getTop() const override { return layout_->getTop(); }
-    double getBottom() const override { return layout_->getBottom(); }
-    components::ComponentPtr getParent() const override { return layout_->getParent(); }
 
 private:
     GameTypeSquare() = default;
     bool onTouch(const platform::TouchEvent& event);
 
-    std::shared_ptr<components::AbsoluteLayout> layout_;
     std::shared_ptr<components::Rectangle> background_;
     std::function<void()> action_;
     bool held_ = false;

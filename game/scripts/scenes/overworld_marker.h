@@ -11,7 +11,7 @@
 #include "platform/display/touch_event.h"
 #include "scripts/components/absolute_layout.h"
 #include "scripts/components/image.h"
-#include "scripts/controls/focusable.h"
+#include "scripts/controls/layout_focusable.h"
 
 namespace scenes {
 
@@ -40,7 +40,7 @@ private:
     std::shared_ptr<std::map<int, Finger>> fingers_ = std::make_shared<std::map<int, Finger>>();
 };
 
-class OverworldMarker : public controls::Focusable, public std::enable_shared_from_this<OverworldMarker> {
+class OverworldMarker : public controls::LayoutFocusable, public std::enable_shared_from_this<OverworldMarker> {
 public:
     struct Callbacks {
         std::function<void(OverworldMarker&)> focused, triggered;
@@ -56,15 +56,10 @@ public:
     bool selected() const { return selected_->isVisible(); }
     double centreX() const { return x_; }
     double centreY() const { return y_; }
-    const std::shared_ptr<components::AbsoluteLayout>& layout() const { return layout_; }
 
     void focus() override;
     void unfocus() override;
     void focusListener(const controls::FocusEvent& event) override;
-    bool isVisible() const override { return layout_->isVisible(); }
-    double getTop() const override { return layout_->getTop(); }
-    double getBottom() const override { return layout_->getBottom(); }
-    components::ComponentPtr getParent() const override { return layout_->getParent(); }
 
 private:
     OverworldMarker() = default;
@@ -73,7 +68,6 @@ private:
     bool unlocked_ = false;
     double x_ = 0, y_ = 0;
     Callbacks callbacks_;
-    std::shared_ptr<components::AbsoluteLayout> layout_;
     std::shared_ptr<components::Image> normal_, selected_;
 };
 
