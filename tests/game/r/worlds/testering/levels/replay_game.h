@@ -29,10 +29,20 @@ inline const std::string TESTERING = "r/worlds/testering/levels/";
 struct Replay : menutest::MenuGame {
     // The device profile played on (HOGS_DEVICE): a pad plays on a console's.
     const char* device = "desktop";
+    // Where play() finds its input scripts.
+    std::string replays = REPLAYS;
     // How often each event named by listen() was heard.
     std::map<std::string, int> heard;
     std::vector<platform::Subscription> listening;
     std::ostringstream track;
+
+    // Replays play whole levels: the normal build runs them, the sanitizer build (several times
+    // slower, and running the same code) leaves them to it.
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "replays run in the normal build";
+#endif
+    }
 
     levels::Level* level() {
         auto* scene = dynamic_cast<levels::LevelScene*>(game->scenes().currentScene());
@@ -52,7 +62,7 @@ struct Replay : menutest::MenuGame {
         h->runtime().setDrawFrames(false);
         for (const std::string& name : listen)
             listening.push_back(utils::EventBus::shared().registerListener(name, [this, name](const utils::EventArgs&) { ++heard[name]; }));
-        platform::InputScript input = platform::InputScript::load(REPLAYS + script);
+        platform::InputScript input = platform::InputScript::load(replays + script);
         for (int frame = 1; frame <= frames; ++frame) {
             input.pushFrame(h->runtime(), static_cast<std::uint64_t>(frame));
             h->step();
