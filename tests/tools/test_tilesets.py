@@ -18,7 +18,8 @@ WANG_PLACE = (7, 1, 5, 3)   # wangid places of the corners top-left, top-right, 
 
 # The ground terrains of each world and the pairs that maps put side by side.
 JOINS = {
-    "paradise": [("grass", "sand"), ("sand", "water"), ("grass", "water")],
+    "paradise": [("grass", "sand"), ("sand", "water"), ("grass", "water"), ("dirt", "grass"), ("dirt", "sand"),
+                 ("planks", "dirt"), ("planks", "grass"), ("pit", "grass"), ("pit", "dirt")],
     "inferno": [("ash", "lava"), ("ash", "rock"), ("rock", "lava")],
     "city": [("road", "pavement"), ("pavement", "floor"), ("pavement", "wall"), ("floor", "wall")],
 }
