@@ -3,6 +3,8 @@
 Fence rails, wall and roof run to the tile's edges so that a line or block of them joins into
 one piece; the rest stay inside their tile like every other thing on the ground.
 """
+import math
+
 from hogs_art import svg
 import palette as P
 import scenery as S
@@ -15,8 +17,23 @@ n = svg.num
 
 BARN_RED = "#b8362e"
 SHAFT = "#1e1214"
+MUD_WET = "#6b4226"
 CORN_LEAF = "#6fbf3f"
 CORN_DARK = "#3f8a2e"
+CORN_SHADE = "#2f6e2a"
+
+
+def puddles(defs):
+    """Wet puddles with a sky glint, set clear of the edges so that muddy tiles join plain dirt."""
+    out = []
+    for x, y, rx, ry, phase in ((118, 112, 88, 60, 0.4), (200, 204, 30, 20, 2.1)):
+        out.append(svg.path(S.blob_path(x, y, rx + 10, ry + 9, 0.1, 5, phase), fill=svg.darker(S.MUD, 0.05), opacity=0.6) +
+                   svg.path(S.blob_path(x, y, rx, ry, 0.1, 5, phase), fill=MUD_WET, stroke=svg.darker(MUD_WET, 0.35), stroke_width=5) +
+                   svg.path(S.blob_path(x + rx * 0.12, y + ry * 0.18, rx * 0.6, ry * 0.45, 0.08, 4, phase),
+                            fill=svg.mix(MUD_WET, S.WATER_DEEP, 0.35), opacity=0.8) +
+                   svg.path(f"M{n(x - rx * 0.55)} {n(y - ry * 0.15)} Q{n(x - rx * 0.3)} {n(y - ry * 0.6)} {n(x + rx * 0.15)} {n(y - ry * 0.6)}",
+                            fill="none", stroke="#ffffff", stroke_width=7, stroke_linecap="round", opacity=0.85))
+    return "".join(out)
 
 
 def _rails(defs):
@@ -43,32 +60,35 @@ def fence_down(defs):
 
 
 def fence_post(defs):
-    r = 40
+    r = 46
     return S.shadow(svg.rect(C - r, C - r, 2 * r, 2 * r, fill="#000"), OW * 2, 0.3) + _post(C, C, r)
 
 
 def barn_wall(defs):
-    """The wall's top edge from above: red boards edge to edge, half an outline on every side so
-    that neighbouring walls share one."""
-    boards = " ".join(f"M0 {y} H{SIZE}" for y in range(32, SIZE, 48))
-    joints = " ".join(f"M{x} {y} v48" for x, y in ((70, 32), (180, 80), (40, 128), (150, 176)))
-    return (svg.rect(0, 0, SIZE, SIZE, fill=BARN_RED) +
-            svg.rect(0, 0, SIZE, 22, fill=svg.lighter(BARN_RED, 0.25)) +
-            svg.path(boards + " " + joints, stroke=svg.darker(BARN_RED, 0.35), stroke_width=5, fill="none") +
+    """The wall's top edge from above: red boards edge to edge, a batten between each pair, and
+    half an outline on every side so that neighbouring walls share one."""
+    seams = " ".join(f"M{x} 0 V{SIZE}" for x in range(32, SIZE, 64))
+    battens = "".join(svg.rect(x - 7, 0, 14, SIZE, fill=svg.darker(BARN_RED, 0.18)) for x in range(64, SIZE, 64))
+    return (svg.rect(0, 0, SIZE, SIZE, fill=BARN_RED) + battens +
+            svg.path(seams, stroke=svg.darker(BARN_RED, 0.4), stroke_width=4, fill="none") +
+            svg.rect(0, 0, SIZE, 34, fill=svg.lighter(BARN_RED, 0.3)) +
+            svg.path(f"M0 34 H{SIZE}", stroke=svg.darker(BARN_RED, 0.35), stroke_width=4) +
             svg.rect(0, 0, SIZE, SIZE, fill="none", stroke=O, stroke_width=OW * 2))
 
 
 def barn_roof(defs):
     """Rows of rounded shingles, their period dividing the tile so blocks of roof join."""
-    out = [svg.rect(0, 0, SIZE, SIZE, fill=S.ROOF)]
-    dark, light = svg.darker(S.ROOF, 0.3), svg.lighter(S.ROOF, 0.18)
-    w, h = 32, 32
-    for row, y in enumerate(range(0, SIZE, h)):
-        shift = (w // 2) * (row % 2)
-        for x in range(-w, SIZE + w, w):
-            cx = x + shift
-            d = f"M{cx - w / 2} {y} V{y + h * 0.55} Q{cx - w / 2} {y + h} {cx} {y + h} Q{cx + w / 2} {y + h} {cx + w / 2} {y + h * 0.55} V{y}"
-            out.append(svg.path(d, fill=light if (row + x // w) % 3 == 0 else S.ROOF, stroke=dark, stroke_width=3.5))
+    out = [svg.rect(0, 0, SIZE, SIZE, fill=svg.darker(S.ROOF, 0.15))]
+    dark, light = svg.darker(S.ROOF, 0.35), svg.lighter(S.ROOF, 0.15)
+    w = h = SIZE / 6
+    for row in range(6):
+        y = row * h
+        shift = w / 2 * (row % 2)
+        for col in range(-1, 7):
+            cx = col * w + shift
+            d = (f"M{n(cx - w / 2)} {n(y)} V{n(y + h * 0.5)} Q{n(cx - w / 2)} {n(y + h)} {n(cx)} {n(y + h)} "
+                 f"Q{n(cx + w / 2)} {n(y + h)} {n(cx + w / 2)} {n(y + h * 0.5)} V{n(y)}")
+            out.append(svg.path(d, fill=light if (row * 5 + col * 3) % 7 == 0 else S.ROOF, stroke=dark, stroke_width=4))
     return svg.g("".join(out), clip_path=G.clip(defs, f"M0 0 H{SIZE} V{SIZE} H0 Z"))
 
 
@@ -105,29 +125,40 @@ def trapdoor_open(defs):
 
 
 def corn(defs):
-    """Stalks from above: stars of long leaves, each with its tassel and a cob or two."""
-    out = []
-    plants = ((C - 58, C - 56, 70, 0), (C + 56, C - 44, 64, 20), (C - 44, C + 58, 62, 40), (C + 50, C + 60, 70, 10), (C + 2, C + 4, 60, 30))
+    """Stalks from above: broad leaves arching out of each stalk over the shade they cast, a
+    tassel on top and a cob."""
+    plants = ((C - 54, C - 52, 70, 10), (C + 52, C - 50, 66, 55), (C - 50, C + 52, 66, 80), (C + 52, C + 50, 70, 30), (C, C, 62, 45))
+    shade = "".join(svg.circle(x + 4, y + 6, r * 0.62, fill=CORN_SHADE) for x, y, r, _ in plants)
+    bodies = []
     for x, y, r, a in plants:
-        pts = svg.star_points(x, y, r, r * 0.22, 6, -90 + a)
-        out.append(S.shadow(svg.poly(pts, fill="#000"), OW * 2, 0.25))
-    for x, y, r, a in plants:
-        pts = svg.star_points(x, y, r, r * 0.22, 6, -90 + a)
-        inner = svg.star_points(x, y, r * 0.6, r * 0.14, 6, -60 + a)
-        out.append(svg.poly(pts, fill=CORN_LEAF, stroke=O, stroke_width=OW * 0.8, stroke_linejoin="round"))
-        out.append(svg.poly(inner, fill=CORN_DARK))
-        out.append(svg.ellipse(x + r * 0.3, y + r * 0.1, 10, 16, fill=P.GOLD, stroke=O, stroke_width=OW * 0.6,
-                               transform=f"rotate({a + 30} {n(x + r * 0.3)} {n(y + r * 0.1)})"))
-        out.append(svg.circle(x, y, 9, fill="#e9d27a", stroke=O, stroke_width=OW * 0.5))
-    return "".join(out)
+        leaves = [_leaf(x, y, r, a + k * 72) for k in range(5)]
+        body = "".join(svg.path(d, fill=CORN_LEAF, stroke=O, stroke_width=OW * 0.8, stroke_linejoin="round") +
+                       svg.path(rib, fill="none", stroke=CORN_DARK, stroke_width=4, stroke_linecap="round") for d, rib in leaves)
+        cob = svg.ellipse(x + 14, y + 16, 11, 19, fill=P.GOLD, stroke=O, stroke_width=OW * 0.7, transform=f"rotate({a - 30} {x + 14} {y + 16})")
+        tassel = svg.poly(svg.star_points(x, y, 16, 6, 6, a), fill="#e9c66a", stroke=O, stroke_width=OW * 0.5, stroke_linejoin="round")
+        bodies.append(body + cob + tassel)
+    return svg.g(shade, opacity=0.85) + "".join(bodies)
+
+
+def _leaf(x, y, r, angle):
+    """A leaf arching out from (x, y) to length r in direction angle: (outline path, midrib path)."""
+    t = math.radians(angle)
+    ux, uy = math.cos(t), math.sin(t)
+    px, py = -uy, ux
+    tip = (x + ux * r + px * r * 0.2, y + uy * r + py * r * 0.2)
+    mid = (x + ux * r * 0.5, y + uy * r * 0.5)
+    w = r * 0.28
+    d = (f"M{n(x)} {n(y)} Q{n(mid[0] + px * w * 1.6)} {n(mid[1] + py * w * 1.6)} {n(tip[0])} {n(tip[1])} "
+         f"Q{n(mid[0] - px * w * 0.6)} {n(mid[1] - py * w * 0.6)} {n(x)} {n(y)} Z")
+    rib = f"M{n(x)} {n(y)} Q{n(mid[0] + px * w * 0.5)} {n(mid[1] + py * w * 0.5)} {n(tip[0])} {n(tip[1])}"
+    return d, rib
 
 
 def trough(defs):
-    x, y, w, h = C - 104, C - 52, 208, 104
-    water = svg.rect(x + 16, y + 16, w - 32, h - 32, rx=OW, fill=S.WATER, stroke=O, stroke_width=OW * 0.6)
-    glint = svg.path(f"M{x + 36} {y + 36} Q{x + 60} {y + 28} {x + 84} {y + 36}", stroke="#ffffff", stroke_width=5, fill="none",
-                     stroke_linecap="round", opacity=0.8)
-    legs = "".join(svg.rect(lx, y + h - 8, 18, 14, fill=P.WOOD_DARK, stroke=O, stroke_width=OW * 0.6) for lx in (x + 14, x + w - 32))
-    return (S.shadow(svg.rect(x, y, w, h, fill="#000"), OW * 2, 0.3) + legs +
-            svg.rect(x, y, w, h, rx=OW * 1.5, fill=P.WOOD, stroke=O, stroke_width=OW) + water + glint)
-
+    x, y, w, h = C - 110, C - 62, 220, 124
+    water = svg.rect(x + 18, y + 18, w - 36, h - 36, rx=OW, fill=S.WATER, stroke=O, stroke_width=OW * 0.7)
+    glint = svg.path(f"M{x + 38} {y + 40} Q{x + 64} {y + 30} {x + 92} {y + 40}", stroke="#ffffff", stroke_width=6, fill="none",
+                     stroke_linecap="round", opacity=0.85)
+    return (S.shadow(svg.rect(x, y, w, h, fill="#000"), OW * 2, 0.3) +
+            svg.rect(x, y, w, h, rx=OW * 1.5, fill=P.WOOD, stroke=O, stroke_width=OW) +
+            svg.rect(x + 8, y + 8, w - 16, h - 16, rx=OW, fill="none", stroke=P.WOOD_LIGHT, stroke_width=4) + water + glint)

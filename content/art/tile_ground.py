@@ -19,7 +19,6 @@ SIZE = 256          # full-size pixels of one tile (64 map units, four times the
 OW = 6              # outline width at full size
 EDGE_MARGIN = 6     # decorations keep this far from the tile's edges (beyond their own size)
 DIRT_SPECK = "#8f6238"
-MUD_WET = "#7a4e30"
 
 
 @dataclass
@@ -373,13 +372,51 @@ def dirt_bits(rng, x, y, frame):
     return None
 
 
+# --- patterns, seamless because their period divides the tile -----------------------------------
+
+def slabs(colour, step=64, width=3):
+    def pattern(defs):
+        d = " ".join(f"M{i} 0 V{SIZE} M0 {i} H{SIZE}" for i in range(0, SIZE + 1, step))
+        return svg.path(d, stroke=colour, stroke_width=width, fill="none")
+    return pattern
+
+
+def planks(colour, row=32):
+    def pattern(defs):
+        rows = [f"M0 {y} H{SIZE}" for y in range(0, SIZE + 1, row)]
+        joints = [f"M{(97 * k + 41) % SIZE} {k * row} v{row}" for k in range(SIZE // row)]
+        joints += [f"M{(97 * k + 169) % SIZE} {k * row} v{row}" for k in range(SIZE // row)]
+        return svg.path(" ".join(rows + joints), stroke=colour, stroke_width=3, fill="none")
+    return pattern
+
+
+
+def dirt_bits(rng, x, y, frame):
+    kind = _pick(rng, [(0.3, "clod"), (0.2, "pebble"), (0.14, "crack")])
+    n = svg.num
+    if kind == "clod":
+        return "".join(svg.circle(x + dx, y + dy, 3, fill=DIRT_SPECK) for dx, dy in ((0, 0), (8, 3), (-4, 7))), 11
+    if kind == "pebble":
+        r = rng.uniform(5, 7)
+        return (svg.ellipse(x, y, r, r * 0.75, fill="#c9b8a0", stroke=O, stroke_width=2) +
+                svg.ellipse(x - r * 0.3, y - r * 0.3, r * 0.35, r * 0.2, fill="#ffffff", opacity=0.6)), r
+    if kind == "crack":
+        l = rng.uniform(10, 14)
+        d = f"M{n(x - l)} {n(y + 3)} L{n(x - 2)} {n(y - 3)} L{n(x + l)} {n(y + 4)}"
+        return svg.path(d, fill="none", stroke=DIRT_SPECK, stroke_width=3.5, stroke_linecap="round", stroke_linejoin="round"), l
+    return None
+
+
 def mud_bits(rng, x, y, frame):
-    """Wet puddles with a glint, between the clods of plain dirt."""
-    if rng.random() < 0.3:
-        rx = rng.uniform(18, 26)
+    """Wide wet puddles with a glint, between the clods of plain dirt."""
+    if rng.random() < 0.85:
+        rx = rng.uniform(38, 50)
+        ry = rx * rng.uniform(0.55, 0.7)
         n = svg.num
-        return (svg.ellipse(x, y, rx, rx * 0.6, fill=MUD_WET, stroke=svg.darker(MUD_WET, 0.3), stroke_width=3) +
-                svg.path(f"M{n(x - rx * 0.5)} {n(y - rx * 0.15)} Q{n(x - rx * 0.1)} {n(y - rx * 0.4)} {n(x + rx * 0.3)} {n(y - rx * 0.25)}",
-                         fill="none", stroke="#ffffff", stroke_width=3.5, stroke_linecap="round", opacity=0.7)), rx
+        return (svg.ellipse(x, y, rx + 5, ry + 5, fill=svg.darker(MUD_WET, 0.1), opacity=0.5) +
+                svg.ellipse(x, y, rx, ry, fill=MUD_WET, stroke=O, stroke_width=3) +
+                svg.ellipse(x + rx * 0.1, y + ry * 0.15, rx * 0.7, ry * 0.55, fill=svg.mix(MUD_WET, "#8fb4c8", 0.35)) +
+                svg.path(f"M{n(x - rx * 0.55)} {n(y - ry * 0.2)} Q{n(x - rx * 0.2)} {n(y - ry * 0.6)} {n(x + rx * 0.3)} {n(y - ry * 0.45)}",
+                         fill="none", stroke="#ffffff", stroke_width=4, stroke_linecap="round", opacity=0.8)), rx + 5
     return dirt_bits(rng, x, y, frame)
 

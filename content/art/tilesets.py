@@ -75,7 +75,7 @@ class World:
 DIRT = "#b98a58"
 PLANKS = "#d08a4c"
 PIT = "#24161a"
-PIT_WALL = "#6b4428"
+PIT_WALL = "#8a5a34"
 
 
 def paradise():
@@ -88,12 +88,12 @@ def paradise():
     flowery = GroundArt(P.GRASS, G.grass_bits(0.14), 6)
     dirt = GroundArt(DIRT, G.dirt_bits, 6, crossing=0.5, edge=corners.Edge(wobble=3, lobes=4, jag=2.5),
                      rim=[Stroke(7, 6, svg.darker(DIRT, 0.15), 0.7)], light=(4, 5, svg.lighter(DIRT, 0.3)))
-    mud = GroundArt(DIRT, G.mud_bits, 5)
-    planks = GroundArt(PLANKS, G.floor_bits, 5, pattern=G.planks(svg.darker(PLANKS, 0.3)), crossing=0.62,
+    mud = GroundArt(DIRT, G.dirt_bits, 4, pattern=F.puddles)
+    planks = GroundArt(PLANKS, G.floor_bits, 5, pattern=G.planks(svg.darker(PLANKS, 0.3), 64), crossing=0.62,
                        edge=corners.Edge("square", corner=6), cast=(5, 7, 0.25), rim=[Stroke(6, 5, svg.darker(PLANKS, 0.3), 0.6)])
     # The hole is cut into whatever it lies in, its earthen north wall seen inside the rim.
     pit = GroundArt(PIT, None, crossing=0.5, edge=corners.Edge(wobble=4, lobes=4, jag=3),
-                    rim=[Stroke(9, 14, PIT_WALL, 0.9)], light=(3, 26, PIT_WALL), outline=G.OW + 1)
+                    rim=[Stroke(6, 10, svg.darker(PIT_WALL, 0.3))], light=(0, 36, PIT_WALL), outline=G.OW + 1)
     # Dirt lies on sand with no grass between; the barn floor and the pit sit straight on the
     # ground around them.
     stack = G.Stack(["water", "sand", "grass", "dirt", "planks", "pit"],
