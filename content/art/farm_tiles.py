@@ -17,6 +17,7 @@ n = svg.num
 
 BARN_RED = "#b8362e"
 SHAFT = "#1e1214"
+SHAFT_WALL = "#4a2e1c"
 MUD_WET = "#6b4226"
 CORN_LEAF = "#6fbf3f"
 CORN_DARK = "#3f8a2e"
@@ -36,9 +37,9 @@ def puddles(defs):
     return "".join(out)
 
 
-def _rails(defs):
-    """Two rails running east-west edge to edge with a post in the middle."""
-    out = [S.shadow(svg.rect(0, C - 40, SIZE, 80, fill="#000"), OW * 2, 0.18)]
+def fence_across(defs):
+    """Two rails running east-west edge to edge, their shadow too, with a post in the middle."""
+    out = [S.shadow(svg.rect(-SIZE, C - 40, 3 * SIZE, 80, fill="#000"), OW * 2, 0.18)]
     for y in (C - 34, C + 18):
         out.append(svg.rect(-OW, y, SIZE + 2 * OW, 18, fill=P.WOOD_LIGHT, stroke=O, stroke_width=OW))
         out.append(svg.path(f"M0 {n(y + 6)} H{SIZE}", stroke="#ffffff", stroke_width=3, opacity=0.35))
@@ -46,17 +47,13 @@ def _rails(defs):
     return "".join(out)
 
 
+def fence_down(defs):
+    return svg.g(fence_across(defs), transform=f"rotate(90 {C} {C})")
+
+
 def _post(x, y, r):
     return (svg.rect(x - r, y - r, 2 * r, 2 * r, rx=OW, fill=P.WOOD, stroke=O, stroke_width=OW) +
             svg.rect(x - r * 0.55, y - r * 0.55, r * 1.1, r * 1.1, rx=OW * 0.5, fill=P.WOOD_LIGHT, opacity=0.8))
-
-
-def fence_across(defs):
-    return _rails(defs)
-
-
-def fence_down(defs):
-    return svg.g(_rails(defs), transform=f"rotate(90 {C} {C})")
 
 
 def fence_post(defs):
@@ -112,7 +109,7 @@ def trapdoor_open(defs):
     s = 168
     x, y = C - s / 2, C - s / 2 + 20
     shaft = svg.rect(x, y, s, s - 30, fill=SHAFT)
-    wall = svg.rect(x, y, s, 30, fill="#4a2e1c")
+    wall = svg.rect(x, y, s, 30, fill=SHAFT_WALL)
     rails = f"M{x + 50} {y + 10} V{y + s - 30} M{x + s - 50} {y + 10} V{y + s - 30}"
     rungs = " ".join(f"M{x + 50} {ry} H{x + s - 50}" for ry in range(int(y) + 30, int(y + s - 30), 26))
     ladder = (svg.path(rails + " " + rungs, stroke=O, stroke_width=14, stroke_linecap="round") +
@@ -127,7 +124,7 @@ def trapdoor_open(defs):
 def corn(defs):
     """Stalks from above: broad leaves arching out of each stalk over the shade they cast, a
     tassel on top and a cob."""
-    plants = ((C - 54, C - 52, 70, 10), (C + 52, C - 50, 66, 55), (C - 50, C + 52, 66, 80), (C + 52, C + 50, 70, 30), (C, C, 62, 45))
+    plants = ((C - 52, C - 50, 62, 10), (C + 50, C - 50, 60, 55), (C - 50, C + 50, 60, 80), (C + 50, C + 48, 62, 30), (C, C, 60, 45))
     shade = "".join(svg.circle(x + 4, y + 6, r * 0.62, fill=CORN_SHADE) for x, y, r, _ in plants)
     bodies = []
     for x, y, r, a in plants:

@@ -337,25 +337,6 @@ def floor_bits(rng, x, y, frame):
     return None
 
 
-# --- patterns, seamless because their period divides the tile -----------------------------------
-
-def slabs(colour, step=64, width=3):
-    def pattern(defs):
-        d = " ".join(f"M{i} 0 V{SIZE} M0 {i} H{SIZE}" for i in range(0, SIZE + 1, step))
-        return svg.path(d, stroke=colour, stroke_width=width, fill="none")
-    return pattern
-
-
-def planks(colour, row=32):
-    def pattern(defs):
-        rows = [f"M0 {y} H{SIZE}" for y in range(0, SIZE + 1, row)]
-        joints = [f"M{(97 * k + 41) % SIZE} {k * row} v{row}" for k in range(SIZE // row)]
-        joints += [f"M{(97 * k + 169) % SIZE} {k * row} v{row}" for k in range(SIZE // row)]
-        return svg.path(" ".join(rows + joints), stroke=colour, stroke_width=3, fill="none")
-    return pattern
-
-
-
 def dirt_bits(rng, x, y, frame):
     kind = _pick(rng, [(0.3, "clod"), (0.2, "pebble"), (0.14, "crack")])
     n = svg.num
@@ -420,3 +401,19 @@ def mud_bits(rng, x, y, frame):
                          fill="none", stroke="#ffffff", stroke_width=4, stroke_linecap="round", opacity=0.8)), rx + 5
     return dirt_bits(rng, x, y, frame)
 
+# --- patterns, seamless because their period divides the tile -----------------------------------
+
+def slabs(colour, step=64, width=3):
+    def pattern(defs):
+        d = " ".join(f"M{i} 0 V{SIZE} M0 {i} H{SIZE}" for i in range(0, SIZE + 1, step))
+        return svg.path(d, stroke=colour, stroke_width=width, fill="none")
+    return pattern
+
+
+def planks(colour, row=32):
+    def pattern(defs):
+        rows = [f"M0 {y} H{SIZE}" for y in range(0, SIZE + 1, row)]
+        joints = [f"M{(97 * k + 41) % SIZE} {k * row} v{row}" for k in range(SIZE // row)]
+        joints += [f"M{(97 * k + 169) % SIZE} {k * row} v{row}" for k in range(SIZE // row)]
+        return svg.path(" ".join(rows + joints), stroke=colour, stroke_width=3, fill="none")
+    return pattern
