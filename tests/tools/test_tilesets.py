@@ -173,6 +173,23 @@ class TileProperties(unittest.TestCase):
                 self.assertNotIn("destructable", props)
 
 
+class Samples(unittest.TestCase):
+    def test_random_samples_name_every_terrain_by_its_legend_letter(self):
+        import tileset_sample
+        for world in JOINS:
+            with self.subTest(world=world):
+                doc, _ = load(world)
+                letters = tileset_sample.terrain_letters(doc)
+                _, by_corners = tileset_sample.tiles_by_corners(doc)
+                grid = tileset_sample.random_grid(doc, 7, 40, 30)
+                seen = {letters[c] for row in grid for c in row}
+                self.assertEqual(seen, {t for p in JOINS[world] for t in p}, "terrains sharing a first letter stay apart")
+                for y in range(len(grid) - 1):
+                    for x in range(len(grid[0]) - 1):
+                        key = tuple(letters[grid[y + dy][x + dx]] for dy, dx in ((0, 0), (0, 1), (1, 0), (1, 1)))
+                        self.assertIn(key, by_corners)
+
+
 class Seams(unittest.TestCase):
     """Tiles side by side meet: every terrain boundary (and every stroke along it) reaches the
     shared edge at the same points from both tiles."""
