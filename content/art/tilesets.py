@@ -89,7 +89,7 @@ def paradise():
     dirt = GroundArt(DIRT, G.dirt_bits, 6, crossing=0.5, edge=corners.Edge(wobble=3, lobes=4, jag=2.5),
                      rim=[Stroke(7, 6, svg.darker(DIRT, 0.15), 0.7)], light=(4, 5, svg.lighter(DIRT, 0.3)))
     mud = GroundArt(DIRT, G.dirt_bits, 4, pattern=F.puddles)
-    planks = GroundArt(PLANKS, G.floor_bits, 5, pattern=G.planks(svg.darker(PLANKS, 0.3), 64), crossing=0.62,
+    planks = GroundArt(PLANKS, G.floor_bits, 5, pattern=G.planks(svg.darker(PLANKS, 0.3), 64), crossing=0.5,
                        edge=corners.Edge("square", corner=6), cast=(5, 7, 0.25), rim=[Stroke(6, 5, svg.darker(PLANKS, 0.3), 0.6)])
     # The hole is cut into whatever it lies in, its earthen north wall seen inside the rim.
     pit = GroundArt(PIT, None, crossing=0.5, edge=corners.Edge(wobble=4, lobes=4, jag=3),
