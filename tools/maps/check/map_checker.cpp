@@ -266,9 +266,10 @@ private:
         for (const auto& o : objects_) {
             if (o.type != "entity" || o.entityName != "door") continue;
             if (lower(mapProperty(o, "defaultState").value_or("")) == entities::DoorEntity::OPEN) continue;
+            const std::string type = lower(mapProperty(o, "doorType").value_or("gate"));
+            const std::string subtype = lower(mapProperty(o, "doorSubtype").value_or(""));
             const std::optional<map::CollisionConfig> block =
-                entities::DoorEntity::blockAt(lower(mapProperty(o, "doorType").value_or("gate")), lower(mapProperty(o, "doorSubtype").value_or("")),
-                                              o.entityParams["x"].get<double>(), o.entityParams["y"].get<double>());
+                entities::DoorEntity::blockAt(type, subtype, o.entityParams["x"].get<double>(), o.entityParams["y"].get<double>());
             if (block) map_.addManualCollision(*block);
             doors_.push_back({&o, block});
         }
@@ -280,7 +281,8 @@ private:
             if (door.object != &object || !door.block) continue;
             const map::CollisionConfig& block = *door.block;
             const map::CollisionTile first = map_.mapToCollisionTileCoordinates(*block.left, *block.top);
-            const map::CollisionTile last = map_.mapToCollisionTileCoordinates(*block.left + *block.width, *block.top + *block.height);
+            const map::CollisionTile last =
+                map_.mapToCollisionTileCoordinates(*block.left + *block.width, *block.top + *block.height);
             return {first.x - 1, first.y - 1, last.x + 1, last.y + 1};
         }
         return cellsOf(map_, object);
@@ -331,7 +333,8 @@ private:
             for (const auto& s : stage.show) label += s + " shown, ";
             for (const auto& s : stage.hide) label += s + " hidden, ";
             for (const auto& s : stage.open) label += s + " open, ";
-            label = stage.show.empty() && stage.hide.empty() && stage.open.empty() ? "at the start" : label.substr(0, label.size() - 2);
+            const bool asMade = stage.show.empty() && stage.hide.empty() && stage.open.empty();
+            label = asMade ? "at the start" : label.substr(0, label.size() - 2);
             if (!setSubsets(stage, label, true) || !setSubsets(stage, label, false) || !openDoors(stage, label)) continue;
             const std::vector<bool> seen = reachable(grid, from);
             auto test = [&](const std::string& target, bool wanted) {

@@ -24,8 +24,6 @@ void showAtOnce(const engine::Entity& entity) {
     if (engine::Sprite* sprite = World::getSprite(entity.worldIndex)) sprite->frame(World::getWorldTime(), World::getCurrentFrame());
 }
 
-std::string text(const char* id) { return services::StringsService::getString(std::string("levels.1-2.") + id); }
-
 }  // namespace
 
 platform::SceneManager::Factory ThreeGatesLevel::build() { return CampaignFactory::build(params(std::make_shared<ThreeGatesLevel>())); }
@@ -69,9 +67,9 @@ engine::CutSceneScript ThreeGatesLevel::gateCutScene(int gate) {
     actions.push_back(T::panAlong("openDoor" + number));
     actions.push_back({.kind = engine::PauseAction{}, .time = GATE_SHOWN_PAUSE});
     actions.push_back({.kind = engine::FunctionAction{.func = [this, gate] { openGate(gate, true); }}});
-    actions.push_back(T::dialogue(text("switchOpensGate"), T::Speaker::HOGSWORTH));
+    actions.push_back(T::dialogue(services::StringsService::getString("levels.1-2.switchOpensGate"), T::Speaker::HOGSWORTH));
     actions.push_back(T::panAlong("backToSwitch" + number));
-    actions.push_back(T::dialogue(text("someGatesShutAgain"), T::Speaker::HOGSWORTH));
+    actions.push_back(T::dialogue(services::StringsService::getString("levels.1-2.someGatesShutAgain"), T::Speaker::HOGSWORTH));
     // A skip before the gate opened still leaves it open.
     return T::panAndDialogue(std::move(actions), [this, gate] {
         if (!firstDoorHasBeenOpened_) openGate(gate, false);
@@ -81,7 +79,8 @@ engine::CutSceneScript ThreeGatesLevel::gateCutScene(int gate) {
 void ThreeGatesLevel::openGate(int gate, bool withSwitch) {
     const std::string number = std::to_string(gate);
     for (int piece = 1; piece <= DOORS_PER_GATE; ++piece) {
-        auto* door = dynamic_cast<entities::DoorEntity*>(World::resolve(World::getEntityByMapName("Door " + number + "-" + std::to_string(piece))));
+        const std::string name = "Door " + number + "-" + std::to_string(piece);
+        auto* door = dynamic_cast<entities::DoorEntity*>(World::resolve(World::getEntityByMapName(name)));
         if (!door || door->isDestroyed()) continue;
         door->open();
         showAtOnce(*door);
