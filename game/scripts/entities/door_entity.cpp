@@ -139,8 +139,8 @@ DoorEntity::DoorEntity(engine::EntityParams p) : Entity(defaults(std::move(p))) 
     }
 }
 
-std::optional<map::CollisionConfig> DoorEntity::block() const {
-    const std::optional<Rect> rect = blockOf(doorType, doorSubtype);
+std::optional<map::CollisionConfig> DoorEntity::blockAt(const std::string& type, const std::string& subtype, double x, double y) {
+    const std::optional<Rect> rect = blockOf(type, subtype);
     if (!rect) return std::nullopt;
     map::CollisionConfig config;
     config.left = x + rect->left;
@@ -149,6 +149,8 @@ std::optional<map::CollisionConfig> DoorEntity::block() const {
     config.height = rect->height;
     return config;
 }
+
+std::optional<map::CollisionConfig> DoorEntity::block() const { return blockAt(doorType, doorSubtype, x, y); }
 
 void DoorEntity::addBlock() {
     map::Map* tileMap = World::getMap();

@@ -50,6 +50,9 @@ public:
     // The piece's rectangle in the walk and fly grids at its present position, if its type and
     // subtype have one.
     std::optional<map::CollisionConfig> block() const;
+    // The same for a closed piece of that type and subtype (lower case) centred on (x, y): what
+    // the map checker shuts while the door is closed.
+    static std::optional<map::CollisionConfig> blockAt(const std::string& type, const std::string& subtype, double x, double y);
     // The rectangle in place now, if any.
     const std::optional<map::CollisionConfig>& blockInPlace() const { return blockInPlace_; }
 

@@ -27,7 +27,7 @@ protected:
         const fs::path built = fs::path(HOGS_BUILT_RESOURCES) / "images" / "tilesets";
         for (const char* file : {"paradise.json", "paradise.png"})
             fs::copy_file(built / file, root_ / "images" / "tilesets" / file, fs::copy_options::overwrite_existing);
-        for (const char* map : {"broken.json", "closed.json", "open_west.json", "no_hero.json", "two_heroes.json"})
+        for (const char* map : {"broken.json", "closed.json", "open_west.json", "no_hero.json", "two_heroes.json", "gated.json"})
             fs::copy_file(fs::path(HOGS_TEST_SOURCE_ROOT) / "tests/tools/maps/data/maps" / map, root_ / "maps" / map,
                           fs::copy_options::overwrite_existing);
     }
@@ -119,6 +119,23 @@ TEST_F(MapCheckerTest, AMapThatMeetsItsTableHasNoProblems) {
                   {"hide": ["open"], "reach": ["spawn1"], "blocked": ["area"]}]
     })");
     EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+// A shut door stands in the way as the World builds it, until a stage opens it by its group or
+// by its pieces' names; a door that starts open blocks nothing.
+TEST_F(MapCheckerTest, ShutDoorsBlockUntilAStageOpensThem) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {R"([{"blocked": ["callback.exit"], "reach": ["wicket"]}, {"open": ["gate"], "reach": ["callback.exit"]}])", {}},
+        {R"([{"open": ["Gate 4", "Gate 5", "Gate 6"], "reach": ["callback.exit"]}])", {}},
+        {R"([{"open": ["Gate 5"], "blocked": ["callback.exit"]}, {"open": ["Gate 4", "Gate 6"], "reach": ["callback.exit"]}])", {}},
+        {R"([{"reach": ["callback.exit"]}])", {"at the start, the hero's start does not reach \"callback.exit\""}},
+        {R"([{"open": ["barn"], "reach": ["callback.exit"]}])",
+         {"with barn open has no shut door or door group \"barn\" to open"}},
+    };
+    for (const auto& [stages, expected] : cases) {
+        const std::string table = std::string(R"({"map": "gated.json", "objects": {}, "reach": )") + stages + "}";
+        EXPECT_EQ(check(table.c_str()), expected) << stages;
+    }
 }
 
 TEST(RequirementsTest, BadTablesAreRefusedNamingTheFileAndTheKey) {

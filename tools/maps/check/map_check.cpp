@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         warnings.clear();
         try {
             const mapcheck::Requirements req = readTable(resources, table);
-            mapPath = (fs::path(table).parent_path() / req.map).generic_string();
+            mapPath = (fs::path(table).parent_path() / req.map).lexically_normal().generic_string();
             if (roundTrip) {
                 if (auto differs = mapcheck::roundTrip(resources, mapPath)) problems.push_back(*differs);
             } else {

@@ -7,6 +7,8 @@
 #include <queue>
 #include <set>
 
+#include "scripts/entities/door_entity.h"
+
 namespace mapcheck {
 
 namespace {
@@ -253,8 +255,61 @@ private:
         return true;
     }
 
+    // A door piece of the map and its rectangle in the walk grid, while it stands shut.
+    struct Door {
+        const map::MapObject* object;
+        std::optional<map::CollisionConfig> block;
+    };
+
+    // Every door piece the map does not start open stands shut, as the World builds it.
+    void shutDoors() {
+        for (const auto& o : objects_) {
+            if (o.type != "entity" || o.entityName != "door") continue;
+            if (lower(mapProperty(o, "defaultState").value_or("")) == entities::DoorEntity::OPEN) continue;
+            const std::string type = lower(mapProperty(o, "doorType").value_or("gate"));
+            const std::string subtype = lower(mapProperty(o, "doorSubtype").value_or(""));
+            const std::optional<map::CollisionConfig> block =
+                entities::DoorEntity::blockAt(type, subtype, o.entityParams["x"].get<double>(), o.entityParams["y"].get<double>());
+            if (block) map_.addManualCollision(*block);
+            doors_.push_back({&o, block});
+        }
+    }
+
+    // Where the hero stands to reach the object: on it, or beside a door piece that stands shut.
+    Cells reachedAt(const map::MapObject& object) const {
+        for (const Door& door : doors_) {
+            if (door.object != &object || !door.block) continue;
+            const map::CollisionConfig& block = *door.block;
+            const map::CollisionTile first = map_.mapToCollisionTileCoordinates(*block.left, *block.top);
+            const map::CollisionTile last =
+                map_.mapToCollisionTileCoordinates(*block.left + *block.width, *block.top + *block.height);
+            return {first.x - 1, first.y - 1, last.x + 1, last.y + 1};
+        }
+        return cellsOf(map_, object);
+    }
+
+    bool openDoors(const ReachStage& stage, const std::string& label) {
+        for (const std::string& name : stage.open) {
+            bool found = false;
+            for (Door& door : doors_) {
+                const map::MapObject& o = *door.object;
+                const bool inGroup = o.entityGroup && o.entityGroup->is_string() && o.entityGroup->get<std::string>() == name;
+                if (o.mapName != name && !inGroup) continue;
+                found = true;
+                if (door.block) map_.removeManualCollision(*door.block);
+                door.block.reset();
+            }
+            if (!found) {
+                problem(label + " has no shut door or door group \"" + name + "\" to open");
+                return false;
+            }
+        }
+        return true;
+    }
+
     void reach() {
         if (!start_) return;
+        shutDoors();
         std::vector<ReachStage> stages = req_.reach;
         // The exit and every required area that no stage names must be reachable in the last
         // stage (without stages: as the map begins).
@@ -277,8 +332,10 @@ private:
             std::string label = "with ";
             for (const auto& s : stage.show) label += s + " shown, ";
             for (const auto& s : stage.hide) label += s + " hidden, ";
-            label = stage.show.empty() && stage.hide.empty() ? "at the start" : label.substr(0, label.size() - 2);
-            if (!setSubsets(stage, label, true) || !setSubsets(stage, label, false)) continue;
+            for (const auto& s : stage.open) label += s + " open, ";
+            const bool asMade = stage.show.empty() && stage.hide.empty() && stage.open.empty();
+            label = asMade ? "at the start" : label.substr(0, label.size() - 2);
+            if (!setSubsets(stage, label, true) || !setSubsets(stage, label, false) || !openDoors(stage, label)) continue;
             const std::vector<bool> seen = reachable(grid, from);
             auto test = [&](const std::string& target, bool wanted) {
                 const auto found = targets(target);
@@ -287,7 +344,7 @@ private:
                     return;
                 }
                 for (const map::MapObject* o : found) {
-                    const bool got = reaches(seen, grid, cellsOf(map_, *o));
+                    const bool got = reaches(seen, grid, reachedAt(*o));
                     if (got != wanted)
                         problem(label + ", the hero's start " + (wanted ? "does not reach \"" : "reaches \"") + target + "\"" +
                                 (wanted ? "" : ", which should be shut off"));
@@ -302,6 +359,7 @@ private:
     const Requirements& req_;
     std::vector<map::MapObject> objects_;
     const map::MapObject* start_ = nullptr;
+    std::vector<Door> doors_;
     std::vector<std::string> problems_;
 };
 

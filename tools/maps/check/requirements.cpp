@@ -114,10 +114,11 @@ Requirements readRequirements(const Json& document, const std::string& file) {
         if (!stages.is_array()) r.fail("reach", "is not a list");
         for (std::size_t i = 0; i < stages.size(); ++i) {
             const std::string where = "reach[" + std::to_string(i) + "]";
-            r.onlyKeys(stages[i], where, {"show", "hide", "reach", "blocked"});
+            r.onlyKeys(stages[i], where, {"show", "hide", "open", "reach", "blocked"});
             ReachStage stage;
             stage.show = r.texts(stages[i], "show", where);
             stage.hide = r.texts(stages[i], "hide", where);
+            stage.open = r.texts(stages[i], "open", where);
             stage.reach = r.texts(stages[i], "reach", where);
             stage.blocked = r.texts(stages[i], "blocked", where);
             out.reach.push_back(std::move(stage));

@@ -33,11 +33,13 @@ struct SubsetRequirement {
     bool visible = true;  // at the start of the level
 };
 
-// With these subsets shown and hidden, the hero's start reaches the `reach` targets and not the
-// `blocked` ones. A target is an object's map name or type. Stages apply in order, each on top of
+// With these subsets shown and hidden and these doors opened, the hero's start reaches the
+// `reach` targets and not the `blocked` ones. A target is an object's map name or type; a door to
+// open is a door piece's map name or the entity group of its pieces. Door pieces that the map
+// does not start open stand shut until a stage opens them; a shut piece is reached beside it. Stages apply in order, each on top of
 // the last; the exit and every required area that no stage names must be reached in the last.
 struct ReachStage {
-    std::vector<std::string> show, hide;
+    std::vector<std::string> show, hide, open;
     std::vector<std::string> reach, blocked;
 };
 

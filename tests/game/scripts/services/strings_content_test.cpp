@@ -42,17 +42,24 @@ platform::Json shippedDocument() {
         .value();
 }
 
+// Groups may hold groups of their own (the levels' lines, by level); at the bottom every entry is
+// a text that its dotted id finds.
+void expectTextsOnly(const std::string& id, const platform::Json& entry) {
+    if (!entry.is_object()) {
+        EXPECT_TRUE(entry.is_string() && !entry.get<std::string>().empty()) << id;
+        EXPECT_EQ(StringsService::getString(id), entry) << id;
+        return;
+    }
+    for (const auto& [name, inner] : entry.items()) expectTextsOnly(id + "." + name, inner);
+}
+
 TEST(ShippedStrings, EveryGroupHoldsTextsOnly) {
     gametest::ShippedContent content;
     StringsService::reload();
     const platform::Json document = shippedDocument();
     for (const auto& [group, texts] : document.items()) {
-        SCOPED_TRACE(group);
-        ASSERT_TRUE(texts.is_object());
-        for (const auto& [name, text] : texts.items()) {
-            EXPECT_TRUE(text.is_string() && !text.get<std::string>().empty()) << name;
-            EXPECT_EQ(StringsService::getString(group + "." + name), text);
-        }
+        ASSERT_TRUE(texts.is_object()) << group;
+        expectTextsOnly(group, texts);
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// An earlier sketch of the three gates' farmyard, kept as a spare level: a small yard with its
+// exit, nothing beyond the map. A level pack reaches it only by naming its scene.
+#include "platform/scene/scene_manager.h"
+#include "scripts/levels/factory.h"
+
+namespace levels::paradise {
+
+struct OldLevel2 {
+    static LevelParams params();
+    static platform::SceneManager::Factory build();
+};
+
+}  // namespace levels::paradise
