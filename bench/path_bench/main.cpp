@@ -1,6 +1,8 @@
 // path_bench MAP.map SCEN.scen: runs every problem of a Moving AI scenario with the game's finder
 // (JPS2 with its jump cache cold, then warm), the pathfinder's ASTAR and a plain octile A*
 // (the optimal reference), and prints times, nodes expanded, speed ratios and path cost excess.
+// path_bench --maze does the same on a generated 512 x 512 maze of corridors three cells wide,
+// between random open cells.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "corridor_maze.h"
 #include "moving_ai.h"
 #include "octile_astar.h"
 #include "scripts/utils/leapwise/grid.h"
@@ -112,14 +115,15 @@ void printExcess(const Series& series, const Series& optimal) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s MAP.map SCEN.scen\n", argv[0]);
+    const bool maze = argc == 2 && std::string(argv[1]) == "--maze";
+    if (argc != 3 && !maze) {
+        std::fprintf(stderr, "usage: %s MAP.map SCEN.scen | --maze\n", argv[0]);
         return 2;
     }
     try {
         utils::log.setLevel("error");
-        leapwise::WalkabilityMap map = path_bench::readMap(argv[1]);
-        const std::vector<Problem> problems = path_bench::readScenario(argv[2]);
+        leapwise::WalkabilityMap map = maze ? path_bench::corridorMaze(512, 512, 3, 1) : path_bench::readMap(argv[1]);
+        const std::vector<Problem> problems = maze ? path_bench::randomProblems(map, 1000, 2) : path_bench::readScenario(argv[2]);
         // A grid of its own for each finder, so no timed search resets another finder's nodes.
         leapwise::PreProcessGrid astarGrid(map);
         leapwise::PreProcessGrid jps2Grid(map);
@@ -155,10 +159,15 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < problems.size(); ++i) {
             if (!optimal.runs[i].cost) continue;
             ++solvable;
-            if (*optimal.runs[i].cost < problems[i].optimalLength - 1e-3) ++cornerCuts;
+            if (problems[i].optimalLength && *optimal.runs[i].cost < *problems[i].optimalLength - 1e-3) ++cornerCuts;
         }
-        std::printf("%s: %dx%d, %zu problems, %zu solved by the optimal A* (%zu shorter than the scenario's length by cutting a corner)\n",
-                    argv[1], map.width(), map.height(), problems.size(), solvable, cornerCuts);
+        std::printf("%s: %dx%d, %zu problems, %zu solved by the optimal A*", maze ? "corridor maze" : argv[1], map.width(),
+                    map.height(), problems.size(), solvable);
+        if (maze) {
+            std::printf("\n");
+        } else {
+            std::printf(" (%zu shorter than the scenario's length by cutting a corner)\n", cornerCuts);
+        }
         for (const Series* series : {&optimal, &astar, &cold, &warm}) printSeries(*series);
         std::printf("  speed ratio plain A* / JPS2: total cold %.1fx, warm %.1fx; median cold %.1fx, warm %.1fx\n",
                     optimal.total() / cold.total(), optimal.total() / warm.total(),

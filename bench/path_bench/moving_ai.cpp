@@ -55,10 +55,12 @@ std::vector<Problem> readScenario(const std::string& file) {
         int height = 0;
         std::string mapName;
         Problem problem{};
+        double optimalLength = 0;
         if (!(fields >> bucket >> mapName >> width >> height >> problem.startX >> problem.startY >>
-              problem.goalX >> problem.goalY >> problem.optimalLength)) {
+              problem.goalX >> problem.goalY >> optimalLength)) {
             throw std::runtime_error(file + ": bad problem line: " + line);
         }
+        problem.optimalLength = optimalLength;
         problems.push_back(problem);
     }
     return problems;

@@ -3,6 +3,7 @@
 // "map" lines, then its rows ('.', 'G' and 'S' free, everything else blocked); a scenario is
 // "version 1", then one problem a line (bucket, map, width, height, start x, start y, goal x,
 // goal y, optimal length).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace path_bench {
 
 struct Problem {
     int startX, startY, goalX, goalY;
-    double optimalLength;  // without cutting corners
+    std::optional<double> optimalLength;  // without cutting corners, when known
 };
 
 // Blocked cells hold 1, free ones 0. Throws std::runtime_error on a malformed file.

@@ -1,5 +1,6 @@
 #include "scripts/map/json_data.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/json/bounded_json.h"
@@ -33,11 +34,13 @@ std::string underRoot(const std::string& path, const std::string& folder, const 
     }
 }
 
+// Read once: a missing file is told from an unreadable one by why the read failed (nullopt).
 // Bounded in size and depth before anything is built from it: the map's own limits are checked
 // on what this gives.
-platform::Json decodeFile(const std::string& path, const std::string& label) {
+std::optional<platform::Json> decodeFile(const std::string& path, const std::string& label) {
     const platform::Files& files = FileUtil::files();
     auto text = files.read(RESOURCES, path, MAX_MAP_BYTES);
+    if (!text && text.errorKind() == platform::ErrorKind::notFound) return std::nullopt;
     if (!text) throw MapFormatError(label + ": cannot be read (" + text.error() + ")");
     auto decoded = platform::decodeBoundedJson(*text, {MAX_MAP_BYTES, MAX_MAP_DEPTH});
     if (!decoded) throw MapFormatError(label + ": is not JSON the map can read (" + decoded.error() + ")");
@@ -75,13 +78,12 @@ void warnAboutIgnoredFeatures(const MapData& map) {
 
 JsonMap::JsonMap(std::string filename, std::string directory)
     : filename_(std::move(filename)), directory_(std::move(directory)), path_(joinPath(directory_, filename_)) {
-    const platform::Files& files = FileUtil::files();
-    if (!files.exists(RESOURCES, path_)) {
+    const std::optional<platform::Json> document = decodeFile(path_, path_);
+    if (!document) {
         log.error("Unable to find map file" + filename_ + " in " + directory_);
         throw MapFormatError(path_ + ": the map file does not exist");
     }
     log.trace("File opened", directory_, filename_);
-    const platform::Json document = decodeFile(path_, path_);
     log.trace("json parsed");
     const std::string mapFolder = FileUtil::directoryPathFromFullPath(path_) == path_ ? "" : FileUtil::directoryPathFromFullPath(path_);
 
@@ -90,11 +92,12 @@ JsonMap::JsonMap(std::string filename, std::string directory)
         if (!path.ends_with(".json") && !path.ends_with(".tsj"))
             throw MapFormatError(path_ + ": the tileset \"" + source +
                                  "\" is not a JSON tileset; export it as JSON (.tsj) or embed it in the map");
-        if (!files.exists(RESOURCES, path)) throw MapFormatError(path_ + ": the tileset \"" + source + "\" does not exist");
+        std::optional<platform::Json> tileset = decodeFile(path, path);
+        if (!tileset) throw MapFormatError(path_ + ": the tileset \"" + source + "\" does not exist");
         const std::string folder = FileUtil::directoryPathFromFullPath(path) == path ? "" : FileUtil::directoryPathFromFullPath(path);
-        return ExternalTileset{decodeFile(path, path), path, folder};
+        return ExternalTileset{std::move(*tileset), path, folder};
     };
-    mapData_ = readTiledMap(document, path_, loader);
+    mapData_ = readTiledMap(*document, path_, loader);
     warnAboutIgnoredFeatures(mapData_);
 
     for (TilesetData& tileset : mapData_.tilesets) {

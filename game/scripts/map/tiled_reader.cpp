@@ -36,6 +36,7 @@ public:
 
     MapData readMap(const Json& doc) {
         requireObject(doc, "the document");
+        refuseOtherTiledFiles(doc);
         if (doc.contains("infinite") && doc["infinite"].is_boolean() && doc["infinite"].get<bool>())
             fail("infinite maps are not supported; save the map with a fixed size");
         MapData map;
@@ -484,6 +485,13 @@ private:
                 }
             }
         }
+    }
+
+    // The editor's other JSON files say what they are; a project file has its folders instead.
+    void refuseOtherTiledFiles(const Json& doc) const {
+        const std::string type = doc.contains("type") && doc["type"].is_string() ? doc["type"].get<std::string>() : "";
+        if (type == "tileset" || type == "template") fail("is a Tiled " + type + ", not a map");
+        if (!doc.contains("layers") && doc.contains("folders")) fail("is a Tiled project file, not a map");
     }
 
     std::string label_;

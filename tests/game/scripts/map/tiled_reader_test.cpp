@@ -48,6 +48,11 @@ struct Broken {
 TEST(TiledReader, BrokenMapsStopWithTheFileAndTheProblem) {
     const Broken cases[] = {
         {"missing key", [](Json& d) { d.erase("width"); }, "maps/broken.json: width is missing"},
+        {"a tileset", [](Json& d) { d = d["tilesets"][0], d["type"] = "tileset"; }, "maps/broken.json: is a Tiled tileset, not a map"},
+        {"a template", [](Json& d) { d = Json{{"type", "template"}, {"object", {{"id", 1}}}}; },
+         "maps/broken.json: is a Tiled template, not a map"},
+        {"a project", [](Json& d) { d = Json{{"folders", Json::array({"."})}, {"propertyTypes", Json::array()}}; },
+         "maps/broken.json: is a Tiled project file, not a map"},
         {"wrong type", [](Json& d) { d["layers"][0]["data"][3] = "x"; }, "layers[0].data[3] is not a tile id"},
         {"short data", [](Json& d) { d["layers"][0]["data"].erase(0); }, "holds 1535 tiles, not width x height = 1536"},
         {"unknown gid", [](Json& d) { d["layers"][1]["data"][5] = 99; }, "the tile id 99, which no tileset holds"},
