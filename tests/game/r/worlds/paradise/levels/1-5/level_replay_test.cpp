@@ -1,7 +1,7 @@
 // Level 1-5 played by its replay twice on one documents folder: the hero walks the orchard's ring
 // road and its crossing past the patrols to the exit. The first win opens level 6 and with it
 // survival mode, and a toast says so with the survival picture; the second win, level 6 being
-// open already, shows no such toast.
+// open already, shows no such toast. About 750 frames a play.
 #include "game/r/worlds/paradise/levels/farm_replay.h"
 #include "r/worlds/paradise/levels/1-5/level.h"
 #include "scripts/components/text.h"
