@@ -1,6 +1,6 @@
 #pragma once
-// Level 1-4, Cornfield Run: Vido Enthusiasts gathered between the corn rows, and the exit beyond them.
-// Nothing beyond the farm's shared parameters.
+// Level 1-4, Cornfield Run: lanes cut through the corn where Vido Enthusiasts gather, and the
+// exit beyond the field. The farm's shared parameters and nothing more.
 #include "platform/scene/scene_manager.h"
 #include "scripts/levels/factory.h"
 

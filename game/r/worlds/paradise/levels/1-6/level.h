@@ -1,6 +1,6 @@
 #pragma once
-// Level 1-6, Muddy Meadow: a meadow of mud pools where the hero must keep moving and firing.
-// Nothing beyond the farm's shared parameters.
+// Level 1-6, Muddy Meadow: pools of mud with Vido Enthusiasts and fork throwers in them, crossed
+// from the west path to the exit in the east. The farm's shared parameters and nothing more.
 #include "platform/scene/scene_manager.h"
 #include "scripts/levels/factory.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Level 1-7, Apple Hill: fruit trees on a hill ringed by Vido Enthusiasts, with gems up its slopes.
-// Nothing beyond the farm's shared parameters.
+// Level 1-7, Apple Hill: fruit trees on a hill held by fork throwers, a road round it and the
+// exit at its north end. The farm's shared parameters and nothing more.
 #include "platform/scene/scene_manager.h"
 #include "scripts/levels/factory.h"
 

@@ -3,8 +3,8 @@
 // ammunition slot open with bacon unlocked and equipped in it, and world 1 open up to the level
 // played. These are written through the equipment and progress services on the first frame,
 // before Play is pressed and the level reads them; each script then takes bacon up with the ammo
-// button before the first fight. The checks read the game's state: the exit
-// heard once, the level won once, its win counted and its score kept, the next level opened.
+// button before the first fight. The checks read the game's state: the exit heard once, the
+// level won once, its win counted and its score kept, the next level opened.
 #include <string>
 
 #include "game/r/worlds/testering/levels/replay_game.h"
