@@ -4,6 +4,10 @@
 
 #include "r/survival/1/level.h"
 #include "r/worlds/paradise/levels/1-2/level.h"
+#include "r/worlds/paradise/levels/1-4/level.h"
+#include "r/worlds/paradise/levels/1-5/level.h"
+#include "r/worlds/paradise/levels/1-6/level.h"
+#include "r/worlds/paradise/levels/1-7/level.h"
 #include "r/worlds/testering/levels/path_test/path_test.h"
 #include "r/worlds/testering/levels/switch_test/switch_test.h"
 #include "r/worlds/testering/levels/test_levels.h"
@@ -23,6 +27,10 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/testering/levels/path_test/path_test", testering::pathTest});
     all.push_back({"r/survival/1/level", levels::survival::build});
     all.push_back({"r/worlds/paradise/levels/1-2/level", levels::paradise::ThreeGatesLevel::build});
+    all.push_back({"r/worlds/paradise/levels/1-4/level", levels::paradise::level1_4::build});
+    all.push_back({"r/worlds/paradise/levels/1-5/level", levels::paradise::level1_5::build});
+    all.push_back({"r/worlds/paradise/levels/1-6/level", levels::paradise::level1_6::build});
+    all.push_back({"r/worlds/paradise/levels/1-7/level", levels::paradise::level1_7::build});
     return all;
 }
 

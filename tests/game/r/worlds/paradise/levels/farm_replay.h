@@ -1,0 +1,59 @@
+#pragma once
+// A farm level of world 1 played by its replay on documents as level 1-3 leaves them: the second
+// ammunition slot open with bacon unlocked and equipped in it, and world 1 open up to the level
+// played. These are written through the equipment and progress services on the first frame,
+// before Play is pressed and the level reads them; each script then takes bacon up with the ammo
+// button before the first fight. The checks read the game's state: the exit heard once, the
+// level won once, its win counted and its score kept, the next level opened.
+#include <string>
+
+#include "game/r/worlds/testering/levels/replay_game.h"
+#include "scripts/services/game_equipment.h"
+#include "scripts/services/level_mgmt.h"
+#include "scripts/utils/event_names.h"
+
+namespace farmreplay {
+
+inline constexpr int WORLD = 1;
+
+struct FarmReplay : replaytest::Replay {
+    FarmReplay() { replays = HOGS_TEST_SOURCE_ROOT "/tests/game/r/worlds/paradise/levels/replays/"; }
+
+    static std::string scene(int level) { return "r/worlds/paradise/levels/1-" + std::to_string(level) + "/level"; }
+
+    static void afterTheBarn(int level) {
+        services::EquipmentService& equipment = services::gameEquipment();
+        equipment.unlockSlot("ammo2");
+        equipment.unlockEquipment("bacon");
+        equipment.setEquipedItem("ammo2", std::string("bacon"));
+        services::LevelManagement& progress = services::LevelManagement::shared();
+        for (int open = 2; open <= level; ++open) progress.unlockLevel(WORLD, open);
+    }
+
+    // Plays "1-<level>.jsonl" from a fresh start of the level; `afterFrame` as play()'s.
+    void playLevel(int level, int frames, const std::function<void(int)>& afterFrame = {}) {
+        play(scene(level), "1-" + std::to_string(level) + ".jsonl", frames,
+             {std::string(utils::EventNames::CALLBACK_EXIT), "death.player-01"}, [level, afterFrame](int frame) {
+                 if (frame == 1) afterTheBarn(level);
+                 if (afterFrame) afterFrame(frame);
+             });
+    }
+
+    bool levelOpen(int level) {
+        const platform::Json levels = services::LevelManagement::shared().getLevels(WORLD);
+        return levels.at(level - 1).value("unlocked", false);
+    }
+
+    // Won once by the exit, with the hero alive, and the win kept.
+    void expectWonByTheExit(int level, int wins = 1) {
+        EXPECT_EQ(heard[std::string(utils::EventNames::CALLBACK_EXIT)], 1) << trackText();
+        EXPECT_EQ(heard["death.player-01"], 0) << trackText();
+        expectWon();
+        services::LevelManagement& progress = services::LevelManagement::shared();
+        EXPECT_EQ(progress.getLevelWonCount(WORLD, level), wins);
+        EXPECT_TRUE(progress.getHighScore(WORLD, level).has_value()) << "the results kept no score";
+        EXPECT_TRUE(levelOpen(level + 1));
+    }
+};
+
+}  // namespace farmreplay
