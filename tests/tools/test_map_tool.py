@@ -89,6 +89,22 @@ class CompileTest(unittest.TestCase):
         self.assertEqual((swarm["name"], swarm["width"], swarm["height"]), ("", 3 * t, 2 * t))
         self.assertEqual(swarm["properties"], [{"name": "message", "type": "string", "value": "two words"}])
 
+    def test_a_margin_pads_the_ground_with_its_terrain_and_moves_everything_inside_it(self):
+        plain, padded = build(SOURCE), build(SOURCE.replace("world paradise\n", "world paradise\nmargin 3 2 w\n"))
+        t = worlds.load("paradise").tilewidth
+        self.assertEqual((padded["width"], padded["height"]), (4 + 6, 3 + 4))
+        water = 1 + worlds.load("paradise").tiles["w"]
+        ground = [padded["layers"][0]["data"][r * 10:(r + 1) * 10] for r in range(7)]
+        self.assertEqual(ground[0], [water] * 10)
+        self.assertEqual([row[:3] + row[-3:] for row in ground], [[water] * 6] * 7)
+        self.assertEqual([row[3:7] for row in ground[2:5]], [plain["layers"][0]["data"][r * 4:(r + 1) * 4] for r in range(3)])
+        trees = padded["layers"][1]["data"]
+        self.assertEqual(sum(1 for gid in trees if gid), 2)
+        self.assertEqual(trees[(2 + 0) * 10 + 3 + 1], 1 + worlds.load("paradise").tiles["T"], "the tree keeps its cell, moved in")
+        for before, after in zip(plain["layers"][2]["objects"], padded["layers"][2]["objects"]):
+            self.assertEqual((after["x"] - before["x"], after["y"] - before["y"]), (3 * t, 2 * t), before["type"])
+            self.assertEqual(after.get("polyline"), before.get("polyline"))
+
     def test_the_text_is_stable_and_every_committed_map_is_what_its_source_gives(self):
         self.assertEqual(compiler.dumps(build(SOURCE)), compiler.dumps(build(SOURCE)))
         sources = [(p, map_tool.RESOURCES) for p in map_tool.all_sources()]
@@ -145,6 +161,13 @@ ERRORS = [
     ("world paradise\nlayer g\n..\n", "t.map:2:1: expected: layer NAME terrain|tiles"),
     ("world paradise\nlayer ground tiles\n..\n", "t.map:2:1: the map needs a tile layer named \"default\""),
     ("world paradise\nlayer default tiles\n\n", "t.map:3:1: a grid of rows must follow here"),
+    ("world paradise\nmargin 2 w\nlayer default terrain\nww\nww\n", "t.map:2:1: expected: margin COLUMNS ROWS TERRAIN"),
+    ("world paradise\nmargin 2 2 q\nlayer default terrain\nww\nww\n", "t.map:2:1: \"q\" is no terrain of the paradise legend"),
+    ("world paradise\nmargin 2 2 w\nlayer default tiles\n..\n", "t.map:2:1: a margin needs a terrain layer first"),
+    # A mistake inside a padded map still names the source's own line and column.
+    ("world paradise\nmargin 2 2 w\nlayer default terrain\nwww\nwxw\nwww\n", "t.map:5:2: \"x\" is no terrain of the paradise legend"),
+    ("world paradise\nmargin 2 2 w\nlayer default terrain\nwww\nwww\nlayer h tiles\n.Z\n", "t.map:7:2: \"Z\" is not in the paradise legend"),
+    ("world paradise\nmargin 2 2 w\nlayer default terrain\nwww\nwww\nlayer h tiles\n...\n", "t.map:7:3: the tile grid row is 3 wide; the map needs 2"),
 ]
 
 

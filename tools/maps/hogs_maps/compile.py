@@ -6,7 +6,7 @@ import json
 import posixpath
 
 from . import worlds
-from .source import TileLayer
+from .source import Grid, TileLayer
 
 TILED_VERSION, FORMAT_VERSION = "1.8.2", "1.8"
 FIRSTGID = 1
@@ -56,14 +56,39 @@ class _Compiler:
         for ch, where in cells.items():
             if ch in self.anchors:
                 c, r = where[0]
-                raise self.source.error(grid.line + r, c + 1, f"the anchor \"{ch}\" is in two anchor grids")
+                raise self.source.error(grid.line + r, grid.column + c, f"the anchor \"{ch}\" is in two anchor grids")
             left, right = min(c for c, _ in where), max(c for c, _ in where)
             top, bottom = min(r for _, r in where), max(r for _, r in where)
             for r in range(top, bottom + 1):
                 for c in range(left, right + 1):
                     if grid.rows[r][c] != ch:
-                        raise self.source.error(grid.line + r, c + 1, f"the cells of anchor \"{ch}\" do not fill a rectangle")
+                        raise self.source.error(grid.line + r, grid.column + c, f"the cells of anchor \"{ch}\" do not fill a rectangle")
             self.anchors[ch] = (left, top, right + 1, bottom + 1)
+
+    def add_margin(self, tile_layers):
+        """Pads every grid by the source's margin once its own size has been checked; a padded
+        grid's line and column still name the source's cells."""
+        columns, rows, letter, line = self.source.margin
+        first = tile_layers[0]
+        if first.kind != "terrain":
+            raise self.source.error(line, 1, "a margin needs a terrain layer first: it is painted with the margin's terrain")
+        if letter not in self.world.terrains:
+            raise self.source.error(line, 1, f"\"{letter}\" is no terrain of the {self.world.name} legend")
+
+        def padded(grid, extra, fill):
+            width = len(grid.rows[0])
+            blank = fill * (width + 2 * columns)
+            body = [fill * columns + row + fill * columns for row in grid.rows]
+            return Grid(grid.line - rows, [blank] * rows + body + [blank] * rows, grid.column - columns)
+
+        for layer in tile_layers:
+            extra = 1 if layer.kind == "terrain" else 0
+            self.size(layer.grid, extra, "corner grid" if extra else "tile grid")
+            layer.grid = padded(layer.grid, extra, letter if layer is first else ".")
+        for grid in self.source.anchors:
+            self.size(grid, 0, "anchor grid")
+        self.source.anchors = [padded(grid, 0, ".") for grid in self.source.anchors]
+        self.width = self.height = None
 
     def terrain_layer(self, layer):
         grid = layer.grid
@@ -72,7 +97,7 @@ class _Compiler:
         for r, row in enumerate(grid.rows):
             for c, ch in enumerate(row):
                 if ch != "." and ch not in w.terrains:
-                    raise self.source.error(grid.line + r, c + 1, f"\"{ch}\" is no terrain of the {w.name} legend "
+                    raise self.source.error(grid.line + r, grid.column + c, f"\"{ch}\" is no terrain of the {w.name} legend "
                                             f"({', '.join(f'{k} {v}' for k, v in w.terrains.items())})")
         data = []
         for r in range(self.height):
@@ -82,11 +107,11 @@ class _Compiler:
                     data.append(0)
                     continue
                 if "." in chars:
-                    raise self.source.error(grid.line + r, c + 1, "a tile has corners with and without terrain")
+                    raise self.source.error(grid.line + r, grid.column + c, "a tile has corners with and without terrain")
                 corners = tuple(w.terrains[ch] for ch in chars)
                 tile = w.by_corners.get(corners)
                 if tile is None:
-                    raise self.source.error(grid.line + r, c + 1, f"no {w.name} tile has the corners "
+                    raise self.source.error(grid.line + r, grid.column + c, f"no {w.name} tile has the corners "
                                             f"{', '.join(corners)} (top-left, top-right, bottom-left, bottom-right)")
                 data.append(FIRSTGID + tile)
         return data
@@ -102,7 +127,7 @@ class _Compiler:
                 elif ch in self.world.tiles:
                     data.append(FIRSTGID + self.world.tiles[ch])
                 else:
-                    raise self.source.error(grid.line + r, c + 1, f"\"{ch}\" is not in the {self.world.name} legend")
+                    raise self.source.error(grid.line + r, grid.column + c, f"\"{ch}\" is not in the {self.world.name} legend")
         return data
 
     def anchor(self, obj, token):
@@ -156,6 +181,8 @@ class _Compiler:
         if not any(layer.name.lower() == "default" for layer in tile_layers):
             raise source.error(tile_layers[0].line, 1, "the map needs a tile layer named \"default\": its terrain and its entities go there")
         first = tile_layers[0]
+        if source.margin:
+            self.add_margin(tile_layers)
         self.size(first.grid, 1 if first.kind == "terrain" else 0, "corner grid" if first.kind == "terrain" else "tile grid")
         self.read_anchors()
         for ident, layer in enumerate(source.layers, 1):

@@ -3,6 +3,11 @@
     # a comment (whole lines only)
     world city                          the world whose legend and tileset the map uses
     property KEY VALUE...               a map property; the value is the rest of the line
+    margin COLUMNS ROWS TERRAIN         the map drawn inside COLUMNS columns and ROWS rows of the
+                                        ground TERRAIN on every side, so that a view centred on
+                                        the playing area's edge never runs past the map: the
+                                        first tile layer (a terrain layer) is padded with it,
+                                        the other grids with "."; the grids are written without it
 
     layer NAME terrain [key=value...]   a tile layer painted by tile corners: the rows that
                                         follow (up to a blank line) hold one terrain letter per
@@ -93,6 +98,7 @@ class Source:
     world: Optional[str] = None
     world_at: tuple = (0, 0)
     properties: dict = field(default_factory=dict)
+    margin: Optional[tuple] = None                  # (columns, rows, terrain letter, line)
     layers: list = field(default_factory=list)      # TileLayer and ObjectLayer in drawing order
     anchors: list = field(default_factory=list)     # anchor Grids
 
@@ -190,6 +196,12 @@ def read(path, text=None):
                 raise source.error(number, words[1].column, f"the map property \"{key}\" is given twice")
             rest = line[words[2].column - 1:].rstrip()
             source.properties[key] = words[2].text if len(words) == 3 and rest.startswith('"') else rest
+        elif head == "margin":
+            if len(words) != 4 or not words[1].text.isdigit() or not words[2].text.isdigit() or len(words[3].text) != 1:
+                raise source.error(number, 1, "expected: margin COLUMNS ROWS TERRAIN")
+            if source.margin:
+                raise source.error(number, 1, "the margin is given twice")
+            source.margin = (int(words[1].text), int(words[2].text), words[3].text, number)
         elif head == "layer":
             if len(words) < 3 or words[2].text not in ("terrain", "tiles"):
                 raise source.error(number, words[2].column if len(words) > 2 else 1,
@@ -213,7 +225,7 @@ def read(path, text=None):
                 i += 1
             source.layers.append(layer)
         else:
-            raise source.error(number, 1, f"unknown line \"{head}\" (world, property, layer, anchors or objects)")
+            raise source.error(number, 1, f"unknown line \"{head}\" (world, property, margin, layer, anchors or objects)")
     if not source.world:
         raise source.error(1, 1, "the source names no world (world NAME)")
     return source
