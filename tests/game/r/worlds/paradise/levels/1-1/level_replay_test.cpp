@@ -3,14 +3,19 @@
 // the hero walks out of the pen's gate, shoves the crate on the path through the gap in the fence
 // and over the rim of the pit, steps onto the ledge after it, and leaves by the way out. Checked
 // from the game's state: told, the crate gone and the hero left alone, won once, the progress
-// saved. About 930 frames (31 s of game time) the first, 790 the second.
+// saved. A third plays the tutorial on a console with a pad. About 930 frames (31 s of game time)
+// the first, 790 the second, 680 the third; each runs in about a third of a second.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/r/worlds/paradise/levels/1-1/tutorial_steps.h"
 #include "game/r/worlds/testering/levels/replay_game.h"
+#include "r/worlds/paradise/levels/1-1/level.h"
 #include "scripts/engine/cut_scene.h"
 #include "scripts/services/level_mgmt.h"
 #include "scripts/services/settings.h"
+#include "scripts/services/strings.h"
 
 namespace {
 
@@ -20,22 +25,28 @@ const std::string PEN = "r/worlds/paradise/levels/1-1/level";
 constexpr int PARADISE = 1;
 
 struct PenReplay : Replay {
-    int stepsShown = 0;
+    struct Step {
+        std::string speaker, text;
+    };
+    // Each dialogue box shown, with what it showed last.
+    std::vector<Step> steps;
     const void* box = nullptr;
     bool crateWent = false;
 
     void playPen(const std::string& script, int frames) {
         replays = HOGS_TEST_SOURCE_ROOT "/tests/game/r/worlds/paradise/levels/replays/";
         play(PEN, script, frames, {"callback.void", "callback.exit"}, [this](int) {
-            const void* shown = engine::CutScene::display().dialog.layout.get();
-            if (shown && shown != box) ++stepsShown;
-            box = shown;
+            const engine::DialogBox& dialog = engine::CutScene::display().dialog;
+            if (dialog.layout && dialog.layout.get() != box) steps.emplace_back();
+            box = dialog.layout.get();
+            if (dialog.layout) steps.back() = {pentest::speakerOf(dialog), dialog.text ? dialog.text->getText() : ""};
             const engine::EntityHandle crate = engine::World::getEntityByMapName("pitCrate");
             if (level() && level()->playerEntity.worldIndex > 0 && !engine::World::resolve(crate)) crateWent = true;
         });
     }
+    bool told() { return services::SettingsService::get<bool>(services::SettingsService::Setting::HAS_RECIEVED_INSTRUCTIONS, false); }
     void expectPitAndWin() {
-        EXPECT_TRUE(services::SettingsService::get<bool>(services::SettingsService::Setting::HAS_RECIEVED_INSTRUCTIONS, false));
+        EXPECT_TRUE(told());
         EXPECT_TRUE(crateWent) << trackText();
         // The crate and, walking the ledge after it, the hero (once or more as he turns there).
         EXPECT_GE(heard["callback.void"], 2) << trackText();
@@ -52,14 +63,46 @@ struct PenReplay : Replay {
 
 TEST_F(PenReplay, SeenThroughTheTutorialThenACrateOverTheRimAndOutByTheWayOut) {
     playPen("1-1.jsonl", 960);
-    EXPECT_EQ(stepsShown, 8);
+    EXPECT_EQ(steps.size(), 8u);
     expectPitAndWin();
 }
 
 TEST_F(PenReplay, SkippedAtItsFourthStepTheTutorialStillTellsAndThePlayStartsAndIsWon) {
     playPen("1-1-skipped.jsonl", 820);
-    EXPECT_EQ(stepsShown, 4);
+    EXPECT_EQ(steps.size(), 4u);
     expectPitAndWin();
+}
+
+// On a console with an OUYA controller the tutorial is the controller's: its stick and trigger
+// pictures, and its own captions for the buttons (O for A, A for B), A continuing every step.
+TEST_F(PenReplay, WithAnOuyaControllerEveryStepShowsItsPicturesAndNamesItsButtons) {
+    namespace Pen = levels::paradise::level1_1;
+    namespace Strings = services::StringsService;
+    device = "ouya";
+    playPen("1-1-pad-tutorial.jsonl", 680);
+    const auto shown = [](std::string text) {
+        for (std::size_t at; (at = text.find("<pause>")) != std::string::npos;) text.erase(at, 7);
+        return text;
+    };
+    const std::string buttons = "images/buttons/ouya/";
+    const Step expected[] = {
+        {Pen::HERO_PORTRAIT, shown(Strings::getFormatted("levels.1-1.welcomePad", "A", "O"))},
+        {buttons + "OUYA_LS_RIGHT.png", shown(Strings::getString("levels.1-1.move"))},
+        {buttons + "OUYA_RS_LEFT.png", shown(Strings::getString("levels.1-1.aim"))},
+        {buttons + "OUYA_R2.png", shown(Strings::getString("levels.1-1.firePad"))},
+        {Pen::AMMO_PICTURE, shown(Strings::getFormatted("levels.1-1.ammoPad", "Y"))},
+        {Pen::OINK_PICTURE, shown(Strings::getString("levels.1-1.oink"))},
+        {pentest::ANIMATION_64, shown(Strings::getFormatted("levels.1-1.grabPad", "O"))},
+        {Pen::HERO_PORTRAIT, shown(Strings::getString("levels.1-1.practise"))},
+    };
+    ASSERT_EQ(steps.size(), std::size(expected));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].speaker, expected[i].speaker) << "step " << i + 1;
+        EXPECT_EQ(steps[i].text, expected[i].text) << "step " << i + 1;
+    }
+    EXPECT_TRUE(told());
+    EXPECT_FALSE(engine::CutScene::isPlaying());
+    EXPECT_FALSE(engine::World::isPaused());
 }
 
 }  // namespace

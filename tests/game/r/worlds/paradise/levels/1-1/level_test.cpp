@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/r/worlds/paradise/levels/1-1/tutorial_steps.h"
 #include "game/scripts/levels/level_game.h"
-#include "platform/display/image.h"
 #include "r/worlds/paradise/levels/1-1/level.h"
 #include "scripts/controls/input.h"
 #include "scripts/overlays/level_intro.h"
@@ -42,14 +42,6 @@ struct PenPlay : LevelGame {
     }
     void shove(engine::Entity& entity, double northward) {
         if (engine::Sprite* sprite = World::getSprite(entity.worldIndex)) sprite->mainBody().setLinearVelocity(0, northward);
-    }
-    // The picture beside the words: a still's file, or "animation" for a sprite sheet.
-    std::string speaker() {
-        const engine::DialogBox& box = CutScene::display().dialog;
-        if (box.animation) return "animation " + std::to_string(box.animation->getWidth()) + "x" + std::to_string(box.animation->getHeight());
-        if (!box.portrait) return "none";
-        const auto* image = dynamic_cast<const platform::Image*>(box.portrait->display.primaryObject.get());
-        return image ? image->file() : "?";
     }
 };
 
@@ -134,7 +126,7 @@ struct TutorialEnding : PenPlay, ::testing::WithParamInterface<Ending> {};
 
 TEST_P(TutorialEnding, CountsAsToldAndStartsThePlay) {
     const std::string STILL_50 = std::string(Pen::HERO_PORTRAIT);
-    const std::string ANIMATION = "animation 64.000000x64.000000";
+    const std::string& ANIMATION = pentest::ANIMATION_64;
     const std::string expected[Pen::TUTORIAL_STEPS] = {STILL_50,        ANIMATION,         ANIMATION, Pen::FIRE_PICTURE,
                                                        Pen::AMMO_PICTURE, Pen::OINK_PICTURE, ANIMATION, STILL_50};
     beginPen();
@@ -142,7 +134,7 @@ TEST_P(TutorialEnding, CountsAsToldAndStartsThePlay) {
     settle(1600);  // taps count from 1500 ms into the tutorial
     for (int step = 1; step <= Pen::TUTORIAL_STEPS; ++step) {
         ASSERT_TRUE(CutScene::isPlaying()) << "step " << step;
-        EXPECT_EQ(speaker(), expected[step - 1]) << "step " << step;
+        EXPECT_EQ(pentest::speakerOf(CutScene::display().dialog), expected[step - 1]) << "step " << step;
         EXPECT_TRUE(World::isPaused()) << "step " << step;
         EXPECT_FALSE(told()) << "step " << step;
         if (GetParam().skippedAt == step) {
