@@ -29,8 +29,6 @@ const engine::DialogAnimation JOYSTICK{
 const engine::DialogAnimation GRAB{
     .file = GRAB_ANIMATION, .width = FRAME_SIZE, .height = FRAME_SIZE, .nbrOfFrames = 8, .sheetWidth = 256, .sheetHeight = 128, .time = 10000};
 
-std::string line(const std::string& id) { return Strings::getString("levels.1-1." + id); }
-
 std::string caption(EventType button) { return GameController::getButtonCaption(button); }
 
 engine::DialogImage still(std::string file) { return {.file = std::move(file), .width = PICTURE_SIZE, .height = PICTURE_SIZE}; }
@@ -48,26 +46,26 @@ std::optional<engine::DialogImage> buttonPicture(EventType button) {
 std::vector<engine::CutSceneAction> controllerSteps() {
     return {
         step(Strings::getFormatted("levels.1-1.welcomePad", caption(EventType::B_BUTTON), caption(EventType::A_BUTTON)), still(HERO_PORTRAIT)),
-        step(line("move"), buttonPicture(EventType::LEFT_JOYSTICK_MOVED)),
-        step(line("aim"), buttonPicture(EventType::RIGHT_JOYSTICK_MOVED)),
-        step(line("firePad"), buttonPicture(EventType::RIGHT_TRIGGER_DOWN)),
+        step(Strings::getString("levels.1-1.move"), buttonPicture(EventType::LEFT_JOYSTICK_MOVED)),
+        step(Strings::getString("levels.1-1.aim"), buttonPicture(EventType::RIGHT_JOYSTICK_MOVED)),
+        step(Strings::getString("levels.1-1.firePad"), buttonPicture(EventType::RIGHT_TRIGGER_DOWN)),
         step(Strings::getFormatted("levels.1-1.ammoPad", caption(EventType::Y_BUTTON)), still(AMMO_PICTURE)),
-        step(line("oink"), still(OINK_PICTURE)),
+        step(Strings::getString("levels.1-1.oink"), still(OINK_PICTURE)),
         step(Strings::getFormatted("levels.1-1.grabPad", caption(EventType::A_BUTTON)), std::nullopt, GRAB),
-        step(line("practise"), still(HERO_PORTRAIT)),
+        step(Strings::getString("levels.1-1.practise"), still(HERO_PORTRAIT)),
     };
 }
 
 std::vector<engine::CutSceneAction> touchSteps() {
     return {
-        step(line("welcome"), still(HERO_PORTRAIT)),
-        step(line("move"), std::nullopt, JOYSTICK),
-        step(line("aim"), std::nullopt, JOYSTICK),
-        step(line("fire"), still(FIRE_PICTURE)),
-        step(line("ammo"), still(AMMO_PICTURE)),
-        step(line("oink"), still(OINK_PICTURE)),
-        step(line("grab"), std::nullopt, GRAB),
-        step(line("practise"), still(HERO_PORTRAIT)),
+        step(Strings::getString("levels.1-1.welcome"), still(HERO_PORTRAIT)),
+        step(Strings::getString("levels.1-1.move"), std::nullopt, JOYSTICK),
+        step(Strings::getString("levels.1-1.aim"), std::nullopt, JOYSTICK),
+        step(Strings::getString("levels.1-1.fire"), still(FIRE_PICTURE)),
+        step(Strings::getString("levels.1-1.ammo"), still(AMMO_PICTURE)),
+        step(Strings::getString("levels.1-1.oink"), still(OINK_PICTURE)),
+        step(Strings::getString("levels.1-1.grab"), std::nullopt, GRAB),
+        step(Strings::getString("levels.1-1.practise"), still(HERO_PORTRAIT)),
     };
 }
 
