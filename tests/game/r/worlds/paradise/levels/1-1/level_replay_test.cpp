@@ -3,9 +3,11 @@
 // the hero walks out of the pen's gate, shoves the crate on the path through the gap in the fence
 // and over the rim of the pit, steps onto the ledge after it, and leaves by the way out. Checked
 // from the game's state: told, the crate gone and the hero left alone, won once, the progress
-// saved. A third plays the tutorial on a console with a pad. About 930 frames (31 s of game time)
-// the first, 790 the second, 680 the third; each runs in about a third of a second.
+// saved. A third plays the tutorial on a console with a pad. 1100 frames (37 s of game time, the
+// results paying out included) the first, 820 the second, 680 the third; each runs in about a
+// third of a second.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "game/r/worlds/testering/levels/replay_game.h"
 #include "r/worlds/paradise/levels/1-1/level.h"
 #include "scripts/engine/cut_scene.h"
+#include "scripts/services/inventory.h"
 #include "scripts/services/level_mgmt.h"
 #include "scripts/services/settings.h"
 #include "scripts/services/strings.h"
@@ -30,15 +33,16 @@ struct PenReplay : Replay {
     };
     // Each dialogue box shown, with what it showed last.
     std::vector<Step> steps;
-    const void* box = nullptr;
+    // Held, so that the next box can never take its place in memory.
+    std::shared_ptr<components::AbsoluteLayout> box;
     bool crateWent = false;
 
     void playPen(const std::string& script, int frames) {
         replays = HOGS_TEST_SOURCE_ROOT "/tests/game/r/worlds/paradise/levels/replays/";
         play(PEN, script, frames, {"callback.void", "callback.exit"}, [this](int) {
             const engine::DialogBox& dialog = engine::CutScene::display().dialog;
-            if (dialog.layout && dialog.layout.get() != box) steps.emplace_back();
-            box = dialog.layout.get();
+            if (dialog.layout && dialog.layout != box) steps.emplace_back();
+            box = dialog.layout;
             if (dialog.layout) steps.back() = {pentest::speakerOf(dialog), dialog.text ? dialog.text->getText() : ""};
             const engine::EntityHandle crate = engine::World::getEntityByMapName("pitCrate");
             if (level() && level()->playerEntity.worldIndex > 0 && !engine::World::resolve(crate)) crateWent = true;
@@ -57,12 +61,13 @@ struct PenReplay : Replay {
         services::LevelManagement& progress = services::LevelManagement::shared();
         EXPECT_EQ(progress.getLevelWonCount(PARADISE, 1), 1);
         EXPECT_TRUE(progress.getLevel(PARADISE, 2).value("unlocked", false));
-        EXPECT_TRUE(progress.getHighScore(PARADISE, 1).has_value());
+        EXPECT_EQ(progress.getHighScore(PARADISE, 1), std::optional<double>(100)) << "nothing to kill, nothing lost";
+        EXPECT_GT(services::InventoryService::get(services::InventoryService::Item::GEM), 0) << "the results' reward";
     }
 };
 
 TEST_F(PenReplay, SeenThroughTheTutorialThenACrateOverTheRimAndOutByTheWayOut) {
-    playPen("1-1.jsonl", 960);
+    playPen("1-1.jsonl", 1100);
     EXPECT_EQ(steps.size(), 8u);
     expectPitAndWin();
 }
