@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "r/survival/1/level.h"
+#include "r/worlds/paradise/levels/1-1/level.h"
 #include "r/worlds/paradise/levels/1-2/level.h"
 #include "r/worlds/paradise/levels/1-4/level.h"
 #include "r/worlds/paradise/levels/1-5/level.h"
@@ -26,6 +27,7 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/testering/levels/x-1/x-1", testering::X1Level::build});
     all.push_back({"r/worlds/testering/levels/path_test/path_test", testering::pathTest});
     all.push_back({"r/survival/1/level", levels::survival::build});
+    all.push_back({"r/worlds/paradise/levels/1-1/level", levels::paradise::level1_1::build});
     all.push_back({"r/worlds/paradise/levels/1-2/level", levels::paradise::ThreeGatesLevel::build});
     all.push_back({"r/worlds/paradise/levels/1-4/level", levels::paradise::level1_4::build});
     all.push_back({"r/worlds/paradise/levels/1-5/level", levels::paradise::level1_5::build});

@@ -26,6 +26,9 @@ namespace Screen = utils::Screen;
 constexpr int MAP_WORLD = 1;   // paradise has an overworld
 constexpr int GRID_WORLD = 4;  // the testering world has none (development builds)
 constexpr const char* FIRST_LEVEL_SCENE = "r/worlds/paradise/levels/1-1/level";
+// World 1's last level, whose script is not in the game yet.
+constexpr int UNWRITTEN_LEVEL = 16;
+constexpr const char* UNWRITTEN_LEVEL_SCENE = "r/worlds/paradise/levels/1-16/level";
 
 TEST(LevelGrid, FourCellsARowInLandscapeThreeInPortraitEachWithItsMargin) {
     const struct {
@@ -290,17 +293,18 @@ TEST_F(LevelChooser, APadHidesTheArrowsMovesThroughTheMarkersAndLaunchesWithA) {
 
 TEST_F(LevelChooser, AnOpenLevelWhoseScriptIsNotInTheGameYetSaysSoAndStaysHere) {
     startOnTitle("ouya", true);
-    openWorld(MAP_WORLD);  // world 1's first level has no script registered here
-    ASSERT_EQ(selected(), 1);
+    services::LevelManagement::shared().unlockLevel(MAP_WORLD, UNWRITTEN_LEVEL);
+    openWorld(MAP_WORLD);
+    ASSERT_EQ(selected(), UNWRITTEN_LEVEL);
     button(A);
     settle();
     EXPECT_EQ(scene(), SceneCommon::LEVEL_CHOOSER_SCENE) << "no error, no level";
     EXPECT_EQ(controls::Toast::shown().size(), 1u);
     // Once the level is there, the same press launches it.
-    standInFor(FIRST_LEVEL_SCENE);
+    standInFor(UNWRITTEN_LEVEL_SCENE);
     button(A);
     settle();
-    EXPECT_EQ(launched, (std::vector<std::string>{FIRST_LEVEL_SCENE}));
+    EXPECT_EQ(launched, (std::vector<std::string>{UNWRITTEN_LEVEL_SCENE}));
 }
 
 TEST_F(LevelChooser, ThePadsTriggerOnAGridCellTapsItAndBGoesBackToTheWorlds) {
