@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "r/survival/1/level.h"
+#include "r/worlds/paradise/levels/1-3/level.h"
 #include "r/worlds/testering/levels/path_test/path_test.h"
 #include "r/worlds/testering/levels/switch_test/switch_test.h"
 #include "r/worlds/testering/levels/test_levels.h"
@@ -21,6 +22,7 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/testering/levels/x-1/x-1", testering::X1Level::build});
     all.push_back({"r/worlds/testering/levels/path_test/path_test", testering::pathTest});
     all.push_back({"r/survival/1/level", levels::survival::build});
+    all.push_back({"r/worlds/paradise/levels/1-3/level", levels::paradise::BarnLevel::build});
     return all;
 }
 
