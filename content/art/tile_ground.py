@@ -18,6 +18,7 @@ O = P.OUTLINE
 SIZE = 256          # full-size pixels of one tile (64 map units, four times the size on screen)
 OW = 6              # outline width at full size
 EDGE_MARGIN = 6     # decorations keep this far from the tile's edges (beyond their own size)
+DIRT_SPECK = "#8f6238"
 
 
 @dataclass
@@ -84,8 +85,28 @@ class Stack:
             def crossing(edge, k=k):
                 a, b = corners.EDGES[edge]
                 return self.crossing(k, max(ranks[a], ranks[b]), min(ranks[a], ranks[b]))
-            out.append((self.names[k], corners.Layer(covered, crossing, SIZE, self.art[self.names[k]].edge, (seed, k))))
+            shape = self._shape(k, ranks)
+            out.append((self.names[k], corners.Layer(covered, crossing, SIZE, self.art[self.names[shape]].edge, (seed, shape))))
         return out
+
+    def _shape(self, k, ranks):
+        """The terrain whose boundary layer k follows: its own, unless the tile has no corner of
+        it and every boundary it has is merged into the next terrain above, whose shape it then
+        takes so that it lies wholly under that terrain."""
+        if k in ranks:
+            return k
+        up = min(r for r in ranks if r > k)
+        for a, b in corners.EDGES.values():
+            high, low = max(ranks[a], ranks[b]), min(ranks[a], ranks[b])
+            if high > k > low and self.crossing(k, high, low) != self.crossing(up, high, low):
+                return k
+        return up
+
+    def hidden(self, tile_corners):
+        """Terrains the tile paints wholly under another, which need not be drawn."""
+        ranks = [self.rank(c) for c in tile_corners]
+        return {self.names[k] for k in range(1, len(self.names))
+                if any(r >= k for r in ranks) and not all(r >= k for r in ranks) and self._shape(k, ranks) != k}
 
 
 def clip(defs, path_d):
@@ -135,8 +156,11 @@ def _scatter(stack, layers, index, name, rng, frame):
 def paint(defs, stack, tile_corners, seed, frame=0):
     """SVG text of the ground tile with these corners, in tile units (SIZE square)."""
     layers = stack.layers(tile_corners, seed)
+    hidden = stack.hidden(tile_corners)
     out = []
     for index, (name, layer) in enumerate(layers):
+        if name in hidden:
+            continue
         art = stack.art[name]
         if layer is None:
             region = f"M0 0 H{SIZE} V{SIZE} H0 Z"
@@ -310,6 +334,22 @@ def pavement_bits(rng, x, y, frame):
 def floor_bits(rng, x, y, frame):
     if rng.random() < 0.12:
         return svg.ellipse(x, y, 4, 2.6, fill=P.WOOD_GRAIN, opacity=0.7), 6
+    return None
+
+
+def dirt_bits(rng, x, y, frame):
+    kind = _pick(rng, [(0.3, "clod"), (0.2, "pebble"), (0.14, "crack")])
+    n = svg.num
+    if kind == "clod":
+        return "".join(svg.circle(x + dx, y + dy, 3, fill=DIRT_SPECK) for dx, dy in ((0, 0), (8, 3), (-4, 7))), 11
+    if kind == "pebble":
+        r = rng.uniform(5, 7)
+        return (svg.ellipse(x, y, r, r * 0.75, fill="#c9b8a0", stroke=O, stroke_width=2) +
+                svg.ellipse(x - r * 0.3, y - r * 0.3, r * 0.35, r * 0.2, fill="#ffffff", opacity=0.6)), r
+    if kind == "crack":
+        l = rng.uniform(10, 14)
+        d = f"M{n(x - l)} {n(y + 3)} L{n(x - 2)} {n(y - 3)} L{n(x + l)} {n(y + 4)}"
+        return svg.path(d, fill="none", stroke=DIRT_SPECK, stroke_width=3.5, stroke_linecap="round", stroke_linejoin="round"), l
     return None
 
 

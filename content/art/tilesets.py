@@ -17,6 +17,7 @@ from typing import Callable, Optional
 
 from hogs_art import corners, sheet, svg, tiled
 from hogs_art.picture import Picture
+import farm_tiles as F
 import palette as P
 import scenery as S
 import tile_ground as G
@@ -71,6 +72,12 @@ class World:
         return sorted(combos, key=lambda c: (len(set(c)), [names.index(t) for t in c]))
 
 
+DIRT = "#b98a58"
+PLANKS = "#d08a4c"
+PIT = "#24161a"
+PIT_WALL = "#8a5a34"
+
+
 def paradise():
     water = GroundArt(S.WATER, G.water_bits, 5)
     sand = GroundArt(S.SAND, G.sand_bits, 6, crossing=0.56, edge=corners.Edge(wobble=3, lobes=4, jag=2),
@@ -79,16 +86,35 @@ def paradise():
     grass = GroundArt(P.GRASS, G.grass_bits(), 6, crossing=0.36, edge=corners.Edge(wobble=2.5, lobes=4, jag=3),
                       cast=(5, 7, 0.16), light=(5, 6, svg.lighter(P.GRASS, 0.3)))
     flowery = GroundArt(P.GRASS, G.grass_bits(0.14), 6)
-    stack = G.Stack(["water", "sand", "grass"], {"water": water, "sand": sand, "grass": grass})
+    dirt = GroundArt(DIRT, G.dirt_bits, 6, crossing=0.5, edge=corners.Edge(wobble=3, lobes=4, jag=2.5),
+                     rim=[Stroke(7, 6, svg.darker(DIRT, 0.15), 0.7)], light=(4, 5, svg.lighter(DIRT, 0.3)))
+    mud = GroundArt(DIRT, G.dirt_bits, 4, pattern=F.puddles)
+    planks = GroundArt(PLANKS, G.floor_bits, 5, pattern=G.planks(svg.darker(PLANKS, 0.3), 64), crossing=0.5,
+                       edge=corners.Edge("square", corner=6), cast=(5, 7, 0.25), rim=[Stroke(6, 5, svg.darker(PLANKS, 0.3), 0.6)])
+    # The hole is cut into whatever it lies in, its earthen north wall seen inside the rim.
+    pit = GroundArt(PIT, None, crossing=0.5, edge=corners.Edge(wobble=4, lobes=4, jag=3),
+                    rim=[Stroke(6, 10, svg.darker(PIT_WALL, 0.3))], light=(0, 36, PIT_WALL), outline=G.OW + 1)
+    # Dirt lies on sand with no grass between; the barn floor and the pit sit straight on the
+    # ground around them.
+    stack = G.Stack(["water", "sand", "grass", "dirt", "planks", "pit"],
+                    {"water": water, "sand": sand, "grass": grass, "dirt": dirt, "planks": planks, "pit": pit},
+                    merged=[("dirt", "sand"), ("planks", "grass"), ("pit", "grass"), ("pit", "dirt")])
     return World("paradise", stack,
-                 {"water": ("#3a9fd0", WADE), "sand": ("#f2d9a0", WALK), "grass": ("#7cc85a", WALK)},
-                 [("water", "sand"), ("sand", "grass"), ("grass", "water")],
-                 [("grass_flowers", "grass", flowery, 0.3), ("grass_2", "grass", grass, 0.6), ("sand_2", "sand", sand, 0.6)],
+                 {"water": ("#3a9fd0", WADE), "sand": ("#f2d9a0", WALK), "grass": ("#7cc85a", WALK),
+                  "dirt": (DIRT, WALK), "planks": (PLANKS, WALK), "pit": (PIT, WADE)},
+                 [("water", "sand"), ("sand", "grass"), ("grass", "water"), ("dirt", "grass"), ("dirt", "sand"),
+                  ("planks", "dirt"), ("planks", "grass"), ("pit", "grass"), ("pit", "dirt")],
+                 [("grass_flowers", "grass", flowery, 0.3), ("grass_2", "grass", grass, 0.6), ("sand_2", "sand", sand, 0.6),
+                  ("mud", "dirt", mud, 0.6)],
                  ["water"],
                  [Thing("tree", T.tree, "blocked"), Thing("fruit_tree", T.fruit_tree, "blocked"), Thing("pine", T.pine, "blocked"),
                   Thing("bush", T.bush, "unwalkable"), Thing("boulder", T.boulder, "blocked"), Thing("stones", T.stones, "blocked"),
                   Thing("hay_bale", T.hay_bale, "blocked", destructable(40)), Thing("crate", T.crate, "blocked", destructable(60)),
-                  Thing("lily_pads", T.lily_pads)])
+                  Thing("lily_pads", T.lily_pads),
+                  Thing("fence_across", F.fence_across, "blocked"), Thing("fence_down", F.fence_down, "blocked"),
+                  Thing("fence_post", F.fence_post, "blocked"), Thing("barn_wall", F.barn_wall, "blocked"),
+                  Thing("barn_roof", F.barn_roof), Thing("trapdoor_closed", F.trapdoor_closed), Thing("trapdoor_open", F.trapdoor_open),
+                  Thing("corn", F.corn, "unwalkable"), Thing("trough", F.trough, "blocked")])
 
 
 ROCK_TOP = "#8a787d"   # lighter than the ash so the raised rock reads above it

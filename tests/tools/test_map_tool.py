@@ -128,7 +128,7 @@ ERRORS = [
     ("world city\nlayer default terrain\nrf\nrf\n", "t.map:3:1: no city tile has the corners road, floor, road, floor"),
     ("world paradise\nlayer default tiles\n...\n..\n", "t.map:4:3: the tile grid row is 2 wide; the map needs 3"),
     ("world paradise\nlayer default terrain\nwww\nwww\nlayer h tiles\n...\n", "t.map:6:3: the tile grid row is 3 wide; the map needs 2"),
-    ("world paradise\nlayer default tiles\n.Q\n", "t.map:3:2: \"Q\" is not in the paradise legend"),
+    ("world paradise\nlayer default tiles\n.Z\n", "t.map:3:2: \"Z\" is not in the paradise legend"),
     ("world paradise\nlayer default tiles\n..\n..\n\nanchors\nA.\n.A\n", "t.map:7:2: the cells of anchor \"A\" do not fill a rectangle"),
     ("world paradise\nlayer default tiles\n..\n\nobjects o\npoint p at A note=\"open\n", "t.map:6:19: a quote is not closed"),
     ("world paradise\nlayer default tiles\n..\n\nanchors\nA.\n\nanchors\n.A\n", "t.map:9:2: the anchor \"A\" is in two anchor grids"),

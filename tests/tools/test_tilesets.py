@@ -18,7 +18,8 @@ WANG_PLACE = (7, 1, 5, 3)   # wangid places of the corners top-left, top-right, 
 
 # The ground terrains of each world and the pairs that maps put side by side.
 JOINS = {
-    "paradise": [("grass", "sand"), ("sand", "water"), ("grass", "water")],
+    "paradise": [("grass", "sand"), ("sand", "water"), ("grass", "water"), ("dirt", "grass"), ("dirt", "sand"),
+                 ("planks", "dirt"), ("planks", "grass"), ("pit", "grass"), ("pit", "dirt")],
     "inferno": [("ash", "lava"), ("ash", "rock"), ("rock", "lava")],
     "city": [("road", "pavement"), ("pavement", "floor"), ("pavement", "wall"), ("floor", "wall")],
 }
@@ -170,6 +171,23 @@ class TileProperties(unittest.TestCase):
             for corners, props in hidden:
                 self.assertTrue(corners and all(terrains[c]["canWalk"] == "false" for c in corners))
                 self.assertNotIn("destructable", props)
+
+
+class Samples(unittest.TestCase):
+    def test_random_samples_name_every_terrain_by_its_legend_letter(self):
+        import tileset_sample
+        for world in JOINS:
+            with self.subTest(world=world):
+                doc, _ = load(world)
+                letters = tileset_sample.terrain_letters(doc)
+                _, by_corners = tileset_sample.tiles_by_corners(doc)
+                grid = tileset_sample.random_grid(doc, 7, 40, 30)
+                seen = {letters[c] for row in grid for c in row}
+                self.assertEqual(seen, {t for p in JOINS[world] for t in p}, "terrains sharing a first letter stay apart")
+                for y in range(len(grid) - 1):
+                    for x in range(len(grid[0]) - 1):
+                        key = tuple(letters[grid[y + dy][x + dx]] for dy, dx in ((0, 0), (0, 1), (1, 0), (1, 1)))
+                        self.assertIn(key, by_corners)
 
 
 class Seams(unittest.TestCase):

@@ -3,9 +3,10 @@
 
   tileset_sample.py --res build/res --world paradise --out sample.png [--level g/h] [--random SEED]
 
-The patch is a corner grid (one letter per tile corner, the first letter of its terrain, as in
-SAMPLES, or a random one that --random makes from the tiles the set has) with things on top; tiles are looked up by their corners in the tileset file of
-today's form and cut from the sheet of the chosen graphics level, as the game cuts them.
+The patch is a corner grid (one letter per tile corner, its terrain's letter in the world's map
+legend, as in SAMPLES, or a random one that --random makes from the tiles the set has) with
+things on top; tiles are looked up by their corners in the tileset file of today's form and cut
+from the sheet of the chosen graphics level, as the game cuts them.
 """
 import argparse
 import json
@@ -16,6 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from hogs_art import png, svg  # noqa: E402
 
 MULTIPLIER = {"": 1.0, "g/h": 0.5, "g/m": 0.25, "g/l": 0.25}
@@ -60,7 +62,15 @@ def random_grid(doc, seed, across=16, down=12):
                         (grid[y - 1][x], grid[y - 1][x + 1], t, u) in by_corners for u in ground):
                     continue
                 break
-    return ["".join(t[0] for t in row) for row in grid]
+    letters = {t: c for c, t in terrain_letters(doc).items()}
+    return ["".join(letters[t] for t in row) for row in grid]
+
+
+def terrain_letters(doc):
+    """Letter -> ground terrain name, as the world's map legend gives them."""
+    sys.path.insert(0, os.path.join(ROOT, "tools", "maps"))
+    from hogs_maps import worlds
+    return worlds.load(doc["name"]).terrains
 
 
 def tiles_by_corners(doc):
@@ -75,8 +85,8 @@ def tiles_by_corners(doc):
 
 
 def compose(doc, sheet_png, level, grid, things, legend, px):
-    names, by_corners = tiles_by_corners(doc)
-    letter = {n[0]: n for n in names}
+    _, by_corners = tiles_by_corners(doc)
+    letter = terrain_letters(doc)
     m = MULTIPLIER[level]
     fw, fh = round(doc["tilewidth"] * m), round(doc["tileheight"] * m)
     b, cols = doc["margin"], doc["columns"]
@@ -105,7 +115,7 @@ def compose(doc, sheet_png, level, grid, things, legend, px):
 
 def tile_names(doc, legend):
     """The ids of the things the legend names, found in the description by name."""
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content", "art"))
+    sys.path.insert(0, os.path.join(ROOT, "content", "art"))
     import tilesets
     world = next(w() for w in tilesets.WORLDS if w().name == doc["name"])
     return {e.name: e.tile.id for e in tilesets.entries(world)}
