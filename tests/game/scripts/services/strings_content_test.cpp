@@ -42,18 +42,26 @@ platform::Json shippedDocument() {
         .value();
 }
 
+// A group holds texts, or groups of its own (the levels' lines are grouped by level); every
+// text is found by its dotted id.
+void expectTextsOnly(const std::string& id, const platform::Json& texts) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(texts.is_object());
+    for (const auto& [name, text] : texts.items()) {
+        if (text.is_object()) {
+            expectTextsOnly(id + "." + name, text);
+            continue;
+        }
+        EXPECT_TRUE(text.is_string() && !text.get<std::string>().empty()) << name;
+        EXPECT_EQ(StringsService::getString(id + "." + name), text);
+    }
+}
+
 TEST(ShippedStrings, EveryGroupHoldsTextsOnly) {
     gametest::ShippedContent content;
     StringsService::reload();
     const platform::Json document = shippedDocument();
-    for (const auto& [group, texts] : document.items()) {
-        SCOPED_TRACE(group);
-        ASSERT_TRUE(texts.is_object());
-        for (const auto& [name, text] : texts.items()) {
-            EXPECT_TRUE(text.is_string() && !text.get<std::string>().empty()) << name;
-            EXPECT_EQ(StringsService::getString(group + "." + name), text);
-        }
-    }
+    for (const auto& [group, texts] : document.items()) expectTextsOnly(group, texts);
 }
 
 TEST(ShippedStrings, EveryIdTheGameCodeUsesHasAText) {
