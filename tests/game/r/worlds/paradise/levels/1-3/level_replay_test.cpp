@@ -45,10 +45,10 @@ TEST_F(BarnReplay, WonThroughTheLaboratoryWithBaconEquippedAndOutByTheExit) {
 
 // Bacon from the laboratory first, then the pen patrol shot down from beside the corn: the level
 // is won once, as the last Vido Enthusiast of the patrol falls, and its results come 2000 ms later.
-// The exit is never reached. About 2100 frames.
+// The exit is never reached. About 1800 frames.
 TEST_F(BarnReplay, WonByWipingOutThePenPatrol) {
     int lastFellAt = -1, wonAt = -1, resultsAt = -1;
-    play(SCENE, "1-3-pen-patrol.jsonl", 2100, {"death.mob-01", "callback.exit"}, [&](int frame) {
+    play(SCENE, "1-3-pen-patrol.jsonl", 1800, {"death.mob-01", "callback.exit"}, [&](int frame) {
         if (lastFellAt < 0 && heard["death.mob-01"] == 4) lastFellAt = frame;
         if (wonAt < 0 && level() && level()->hasEnded()) wonAt = frame;
         if (wonAt >= 0 && resultsAt < 0 && game->scenes().overlay()) resultsAt = frame;
