@@ -5,6 +5,7 @@
 #include "r/survival/1/level.h"
 #include "r/worlds/paradise/levels/1-1/level.h"
 #include "r/worlds/paradise/levels/1-2/level.h"
+#include "r/worlds/paradise/levels/1-3/level.h"
 #include "r/worlds/paradise/levels/1-4/level.h"
 #include "r/worlds/paradise/levels/1-5/level.h"
 #include "r/worlds/paradise/levels/1-6/level.h"
@@ -29,6 +30,7 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/survival/1/level", levels::survival::build});
     all.push_back({"r/worlds/paradise/levels/1-1/level", levels::paradise::level1_1::build});
     all.push_back({"r/worlds/paradise/levels/1-2/level", levels::paradise::ThreeGatesLevel::build});
+    all.push_back({"r/worlds/paradise/levels/1-3/level", levels::paradise::BarnLevel::build});
     all.push_back({"r/worlds/paradise/levels/1-4/level", levels::paradise::level1_4::build});
     all.push_back({"r/worlds/paradise/levels/1-5/level", levels::paradise::level1_5::build});
     all.push_back({"r/worlds/paradise/levels/1-6/level", levels::paradise::level1_6::build});

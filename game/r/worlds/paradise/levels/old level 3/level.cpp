@@ -1,0 +1,18 @@
+#include "r/worlds/paradise/levels/old level 3/level.h"
+
+#include "scripts/levels/campaign_factory.h"
+
+namespace levels::paradise::old_level_3 {
+
+LevelParams params() {
+    LevelParams params;
+    params.mapName = MAP_NAME;
+    params.hps = HERO_HPS;
+    params.hasVegans = false;
+    params.targetEnemies = 0;
+    return params;
+}
+
+platform::SceneManager::Factory build() { return CampaignFactory::build(params()); }
+
+}  // namespace levels::paradise::old_level_3
