@@ -10,6 +10,8 @@
 #include "r/worlds/paradise/levels/1-5/level.h"
 #include "r/worlds/paradise/levels/1-6/level.h"
 #include "r/worlds/paradise/levels/1-7/level.h"
+#include "r/worlds/paradise/levels/old level 2/level.h"
+#include "r/worlds/paradise/levels/old level 3/level.h"
 #include "r/worlds/testering/levels/path_test/path_test.h"
 #include "r/worlds/testering/levels/switch_test/switch_test.h"
 #include "r/worlds/testering/levels/test_levels.h"
@@ -17,6 +19,11 @@
 #include "scripts/levels/campaign_factory.h"
 
 namespace r {
+
+std::vector<levels::LevelScripts::Module> spareLevelScripts() {
+    return {{"r/worlds/paradise/levels/old level 2/level", levels::paradise::OldLevel2::build},
+            {"r/worlds/paradise/levels/old level 3/level", levels::paradise::old_level_3::build}};
+}
 
 std::vector<levels::LevelScripts::Module> levelScripts() {
     namespace testering = levels::testering;
@@ -35,6 +42,7 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/paradise/levels/1-5/level", levels::paradise::level1_5::build});
     all.push_back({"r/worlds/paradise/levels/1-6/level", levels::paradise::level1_6::build});
     all.push_back({"r/worlds/paradise/levels/1-7/level", levels::paradise::level1_7::build});
+    for (levels::LevelScripts::Module& spare : spareLevelScripts()) all.push_back(std::move(spare));
     return all;
 }
 

@@ -8,5 +8,8 @@
 namespace r {
 
 std::vector<levels::LevelScripts::Module> levelScripts();
+// The spare scripts among them, which no pack names yet: a level is built from one only when a
+// level pack entry names its scene.
+std::vector<levels::LevelScripts::Module> spareLevelScripts();
 
 }  // namespace r

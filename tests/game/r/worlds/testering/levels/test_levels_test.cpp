@@ -42,12 +42,17 @@ struct TestLevel : menutest::MenuGame {
     }
 };
 
-// Every script the game ships is reached through a level pack or the survival list.
+// Every script the game ships is reached through a level pack or the survival list, but for the
+// spare ones, which wait for a pack to name them.
 TEST_F(TestLevel, EveryLevelModuleIsNamedByALevelPackOrTheSurvivalList) {
     start();
     const std::vector<std::string> named = services::LevelLoader::levelSceneNames();
-    for (const levels::LevelScripts::Module& module : r::levelScripts())
-        EXPECT_NE(std::find(named.begin(), named.end(), module.sceneName), named.end()) << module.sceneName;
+    std::vector<std::string> spare;
+    for (const levels::LevelScripts::Module& module : r::spareLevelScripts()) spare.push_back(module.sceneName);
+    for (const levels::LevelScripts::Module& module : r::levelScripts()) {
+        const bool isSpare = std::find(spare.begin(), spare.end(), module.sceneName) != spare.end();
+        EXPECT_NE(std::find(named.begin(), named.end(), module.sceneName) != named.end(), isSpare) << module.sceneName;
+    }
 }
 
 // The other way round: start-up registers the levels' table, so each scene the pack lists is one
