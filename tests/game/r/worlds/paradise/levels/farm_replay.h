@@ -1,20 +1,38 @@
 #pragma once
 // A farm level of world 1 played by its replay on documents as level 1-3 leaves them: the second
 // ammunition slot open with bacon unlocked and equipped in it, and world 1 open up to the level
-// played. These are written through the equipment and progress services on the first frame,
-// before Play is pressed and the level reads them; each script then takes bacon up with the ammo
-// button before the first fight. The checks read the game's state: the exit heard once, the
-// level won once, its win counted and its score kept, the next level opened.
+// played, bacon the current ammunition. These are written through the equipment and progress
+// services on the first frame, before Play is pressed and the level reads them. The checks read
+// the game's state: the exit heard once, the level won once, its win counted and its score kept,
+// the next level opened.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/r/worlds/testering/levels/replay_game.h"
+#include "r/worlds/paradise/levels/1-5/level.h"
+#include "scripts/components/text.h"
+#include "scripts/controls/toast.h"
 #include "scripts/services/game_equipment.h"
 #include "scripts/services/level_mgmt.h"
+#include "scripts/services/strings.h"
+#include "scripts/utils/event_bus.h"
 #include "scripts/utils/event_names.h"
 
 namespace farmreplay {
 
 inline constexpr int WORLD = 1;
+
+// The survival toast on screen now: its image part's size, when it is there.
+inline std::optional<double> survivalToastImageWidth() {
+    const std::string message = services::StringsService::getString(levels::paradise::level1_5::SURVIVAL_UNLOCK_STRING);
+    for (const auto& toast : controls::Toast::shown()) {
+        if (toast->nbrOfChildren() < 2) continue;
+        const auto* text = dynamic_cast<const components::Text*>(toast->getChild(2)->component.get());
+        if (text && text->getText() == message) return toast->getChild(1)->component->getWidth();
+    }
+    return std::nullopt;
+}
 
 struct FarmReplay : replaytest::Replay {
     FarmReplay() { replays = HOGS_TEST_SOURCE_ROOT "/tests/game/r/worlds/paradise/levels/replays/"; }
@@ -26,6 +44,12 @@ struct FarmReplay : replaytest::Replay {
         equipment.unlockSlot("ammo2");
         equipment.unlockEquipment("bacon");
         equipment.setEquipedItem("ammo2", std::string("bacon"));
+        // 1-3 makes bacon the current ammunition, which the documents keep as the slot used last
+        // (heard by the equipment while a level plays: here, before the level, for this once).
+        const engine::EquipmentPtr bacon = equipment.getEquipment("bacon");
+        bacon->slotName = "ammo2";
+        const std::vector<platform::Subscription> listening = equipment.registerEventListeners();
+        utils::EventBus::shared().fire(utils::EventNames::AMMO_SWITCHED, bacon);
         services::LevelManagement& progress = services::LevelManagement::shared();
         for (int open = 2; open <= level; ++open) progress.unlockLevel(WORLD, open);
     }

@@ -4,10 +4,7 @@
 // open already, shows no such toast. About 750 frames a play.
 #include "game/r/worlds/paradise/levels/farm_replay.h"
 #include "r/worlds/paradise/levels/1-5/level.h"
-#include "scripts/components/text.h"
-#include "scripts/controls/toast.h"
 #include "scripts/scenes/game_type.h"
-#include "scripts/services/strings.h"
 
 namespace {
 
@@ -16,22 +13,11 @@ namespace level1_5 = levels::paradise::level1_5;
 
 constexpr int FRAMES = 750;
 
-// The survival toast on screen now: its image part's size, when it is there.
-std::optional<double> survivalToastImageWidth() {
-    const std::string message = services::StringsService::getString(level1_5::SURVIVAL_UNLOCK_STRING);
-    for (const auto& toast : controls::Toast::shown()) {
-        if (toast->nbrOfChildren() < 2) continue;
-        const auto* text = dynamic_cast<const components::Text*>(toast->getChild(2)->component.get());
-        if (text && text->getText() == message) return toast->getChild(1)->component->getWidth();
-    }
-    return std::nullopt;
-}
-
 TEST_F(FarmReplay, TheFirstWinOfTheOrchardOpensSurvivalWithAToastAndTheSecondWinShowsNone) {
     std::optional<double> toastImage;
     bool lockedWhenWon = false;
     const auto watch = [&](int) {
-        if (!toastImage) toastImage = survivalToastImageWidth();
+        if (!toastImage) toastImage = farmreplay::survivalToastImageWidth();
         if (heard[std::string(utils::EventNames::CALLBACK_EXIT)] == 0) lockedWhenWon = !scenes::survivalUnlocked();
     };
     playLevel(5, FRAMES, watch);
