@@ -1,9 +1,9 @@
-// The road a new player takes, as one input script on fresh documents in the development build
-// with every level open (the testering world stands in for world 1 until its levels exist):
-// splash, title, Play, campaign, the world chooser slid to the testering world, Choose, the
-// first level's cell, the equipment overlay's Play, the follow test walked to its exit, the
-// results' Next and back on the level chooser; and the side road from the game type screen to
-// the survival chooser and back. Checked from the game's state: the scenes visited in order and
+// The roads through the menus into a level and back, each one input script on fresh documents:
+// in the development build with every level open, splash, title, Play, campaign, the world
+// chooser slid to the testering world, Choose, the first level's cell, the equipment overlay's
+// Play, the follow test walked to its exit, the results' Next and back on the level chooser (with
+// the mouse and with a pad); a new player's the same way into world 1's first level; and the side
+// road from the game type screen to the survival chooser and back. Checked from the game's state: the scenes visited in order and
 // the progress written to the documents.
 #include <filesystem>
 
@@ -31,9 +31,13 @@ struct MenuRoad : replaytest::Replay {
         Globals::dev() = true;
         Globals::debug().enabled = true;
         Globals::debug().unlockAllLevels = true;
+        runAsAPlayer(script, frames);
+    }
+    // On fresh documents in the build as the flags stand (a player's, unless run() set them).
+    void runAsAPlayer(const std::string& script, int frames) {
         start(device);
         h->runtime().setDrawFrames(false);
-        platform::InputScript input = platform::InputScript::load(replaytest::REPLAYS + script);
+        platform::InputScript input = platform::InputScript::load(replays + script);
         for (int frame = 1; frame <= frames; ++frame) {
             input.pushFrame(h->runtime(), static_cast<std::uint64_t>(frame));
             h->step();
@@ -105,6 +109,28 @@ TEST_F(MenuRoad, TheSameRoadWithAPadAloneOnAConsole) {
     device = "ouya";
     run("menus_to_follow_test_pad.jsonl", 1100);
     expectTheRoadTaken();
+}
+
+// A new player's road in a player's build: splash, title, Play, campaign, Choose on world 1's
+// card, Return on the level chooser's first level, the equip overlay's Play, level 1-1 played as
+// its replay "1-1-skipped" plays it (the intro, the tutorial skipped, out by the exit), the
+// results' Next and back on world 1's level chooser, now on level 1-2.
+TEST_F(MenuRoad, ANewPlayerGoesFromTheSplashThroughTheFirstLevelOfWorldOneToTheSecond) {
+    replays = HOGS_TEST_SOURCE_ROOT "/tests/game/r/worlds/paradise/levels/replays/";
+    runAsAPlayer("menus_to_1-1.jsonl", 1320);
+    const std::vector<std::string> road = {"scripts.scenes.splash",        "scripts.scenes.title",
+                                           "scripts.scenes.game_type",     "scripts.scenes.world_chooser",
+                                           "scripts.scenes.level_chooser", "r.worlds.paradise.levels.1-1.level",
+                                           "scripts.overlays.player_equip", "scripts.overlays.campaign_level_complete",
+                                           "scripts.scenes.level_chooser"};
+    EXPECT_TRUE(tookInOrder(road)) << visits() << "; " << trackText();
+    ASSERT_EQ(scene(), "scripts.scenes.level_chooser") << visits();
+    auto& chooser = dynamic_cast<scenes::LevelChooserScene&>(*game->scenes().currentScene());
+    EXPECT_EQ(chooser.worldIndex(), 1);
+    EXPECT_EQ(chooser.selectedLevel(), 2);
+    services::LevelManagement stored;
+    EXPECT_EQ(stored.getLevelWonCount(1, 1), 1);
+    EXPECT_EQ(stored.getLevels(1)[1].value("unlocked", false), true);
 }
 
 TEST_F(MenuRoad, FromTheGameTypeToTheSurvivalChooserAndBack) {
