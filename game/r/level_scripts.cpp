@@ -4,6 +4,7 @@
 
 #include "r/survival/1/level.h"
 #include "r/worlds/paradise/levels/1-1/level.h"
+#include "r/worlds/paradise/levels/1-10/level.h"
 #include "r/worlds/paradise/levels/1-2/level.h"
 #include "r/worlds/paradise/levels/1-3/level.h"
 #include "r/worlds/paradise/levels/1-4/level.h"
@@ -42,6 +43,7 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/paradise/levels/1-5/level", levels::paradise::level1_5::build});
     all.push_back({"r/worlds/paradise/levels/1-6/level", levels::paradise::level1_6::build});
     all.push_back({"r/worlds/paradise/levels/1-7/level", levels::paradise::level1_7::build});
+    all.push_back({"r/worlds/paradise/levels/1-10/level", levels::paradise::VegansLevel::build});
     for (levels::LevelScripts::Module& spare : spareLevelScripts()) all.push_back(std::move(spare));
     return all;
 }
