@@ -4,6 +4,7 @@
 
 #include "r/survival/1/level.h"
 #include "r/worlds/paradise/levels/1-1/level.h"
+#include "r/worlds/paradise/levels/1-10/level.h"
 #include "r/worlds/paradise/levels/1-2/level.h"
 #include "r/worlds/paradise/levels/1-3/level.h"
 #include "r/worlds/paradise/levels/1-4/level.h"
@@ -50,6 +51,7 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/paradise/levels/1-11/level", levels::paradise::level1_11::build});
     all.push_back({"r/worlds/paradise/levels/1-13/level", levels::paradise::level1_13::build});
     all.push_back({"r/worlds/paradise/levels/1-14/level", levels::paradise::level1_14::build});
+    all.push_back({"r/worlds/paradise/levels/1-10/level", levels::paradise::VegansLevel::build});
     for (levels::LevelScripts::Module& spare : spareLevelScripts()) all.push_back(std::move(spare));
     return all;
 }

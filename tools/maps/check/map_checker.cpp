@@ -264,7 +264,8 @@ private:
     // Every door piece the map does not start open stands shut, as the World builds it.
     void shutDoors() {
         for (const auto& o : objects_) {
-            if (o.type != "entity" || o.entityName != "door") continue;
+            // A piece bound to a switch ("switched.<name>") is a door as much as a plain one.
+            if ((o.type != "entity" && !o.type.starts_with("switched.")) || o.entityName != "door") continue;
             if (lower(mapProperty(o, "defaultState").value_or("")) == entities::DoorEntity::OPEN) continue;
             const std::string type = lower(mapProperty(o, "doorType").value_or("gate"));
             const std::string subtype = lower(mapProperty(o, "doorSubtype").value_or(""));

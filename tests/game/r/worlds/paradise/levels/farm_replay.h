@@ -1,9 +1,9 @@
 #pragma once
-// A farm level of world 1 played by its replay on documents as level 1-3 leaves them: the second
-// ammunition slot open with bacon unlocked and equipped in it, and world 1 open up to the level
-// played, bacon the current ammunition; past 1-10 also the third slot with carrots, current.
-// These are written through the equipment and progress services on the first frame, before Play
-// is pressed and the level reads them. The checks read
+// A farm level of world 1 played by its replay on documents as the levels before it leave them:
+// the second ammunition slot open with bacon unlocked and equipped in it (from 1-11 on also the
+// third with carrots, then the current ammunition, else bacon), and world 1 open up to the level
+// played. These are written through the equipment and progress
+// services on the first frame, before Play is pressed and the level reads them. The checks read
 // the game's state: the exit heard once, the level won once, its win counted and its score kept,
 // the next level opened.
 #include <optional>
@@ -42,24 +42,24 @@ struct FarmReplay : replaytest::Replay {
 
     static std::string scene(int level) { return "r/worlds/paradise/levels/1-" + std::to_string(level) + "/level"; }
 
-    // What 1-3 leaves, and from 1-11 on what 1-10 adds: the third slot with carrots in it, current.
-    static void afterTheBarn(int level) {
+    // The ammunition a level gives, unlocked in its slot and made current.
+    static void giveCurrentAmmo(const std::string& slot, const std::string& ammo) {
         services::EquipmentService& equipment = services::gameEquipment();
-        equipment.unlockSlot("ammo2");
-        equipment.unlockEquipment("bacon");
-        equipment.setEquipedItem("ammo2", std::string("bacon"));
-        const bool afterTheVegans = level > VEGANS_LEVEL;
-        if (afterTheVegans) {
-            equipment.unlockSlot("ammo3");
-            equipment.unlockEquipment("carrot");
-            equipment.setEquipedItem("ammo3", std::string("carrot"));
-        }
-        // The level before makes its ammunition current, which the documents keep as the slot used
-        // last (heard by the equipment while a level plays: here, before the level, for this once).
-        const engine::EquipmentPtr current = afterTheVegans ? equipment.getEquipment("carrot") : equipment.getEquipment("bacon");
-        current->slotName = afterTheVegans ? "ammo3" : "ammo2";
+        equipment.unlockSlot(slot);
+        equipment.unlockEquipment(ammo);
+        equipment.setEquipedItem(slot, ammo);
+        // The documents keep the current ammunition as the slot used last (heard by the equipment
+        // while a level plays: here, before the level, for this once).
+        const engine::EquipmentPtr record = equipment.getEquipment(ammo);
+        record->slotName = slot;
         const std::vector<platform::Subscription> listening = equipment.registerEventListeners();
-        utils::EventBus::shared().fire(utils::EventNames::AMMO_SWITCHED, current);
+        utils::EventBus::shared().fire(utils::EventNames::AMMO_SWITCHED, record);
+    }
+
+    // 1-3 gives bacon in the second slot; from 1-11 on, carrots are in the third, as 1-10 leaves them.
+    static void afterTheBarn(int level) {
+        giveCurrentAmmo("ammo2", "bacon");
+        if (level > 10) giveCurrentAmmo("ammo3", "carrot");
         services::LevelManagement& progress = services::LevelManagement::shared();
         for (int open = 2; open <= level; ++open) progress.unlockLevel(WORLD, open);
     }
