@@ -4,11 +4,12 @@
 
 namespace levels::paradise {
 
-LevelParams farmLevel(std::string_view level) {
+LevelParams farmLevel(std::string_view level, FarmLevelOptions options) {
     LevelParams params;
     params.mapName = "r/worlds/paradise/levels/" + std::string(level) + "/level.json";
     params.hps = FARM_HERO_HPS;
-    params.hasVegans = false;
+    params.hasVegans = options.hasVegans;
+    params.targetEnemies = options.targetEnemies;
     return params;
 }
 

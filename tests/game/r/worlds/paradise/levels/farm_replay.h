@@ -1,8 +1,9 @@
 #pragma once
 // A farm level of world 1 played by its replay on documents as level 1-3 leaves them: the second
 // ammunition slot open with bacon unlocked and equipped in it, and world 1 open up to the level
-// played, bacon the current ammunition. These are written through the equipment and progress
-// services on the first frame, before Play is pressed and the level reads them. The checks read
+// played, bacon the current ammunition; past 1-10 also the third slot with carrots, current.
+// These are written through the equipment and progress services on the first frame, before Play
+// is pressed and the level reads them. The checks read
 // the game's state: the exit heard once, the level won once, its win counted and its score kept,
 // the next level opened.
 #include <optional>
@@ -22,6 +23,8 @@
 namespace farmreplay {
 
 inline constexpr int WORLD = 1;
+// The level that brings the Vegans, the third slot and carrots.
+inline constexpr int VEGANS_LEVEL = 10;
 
 // The survival toast on screen now: its image part's size, when it is there.
 inline std::optional<double> survivalToastImageWidth() {
@@ -39,17 +42,24 @@ struct FarmReplay : replaytest::Replay {
 
     static std::string scene(int level) { return "r/worlds/paradise/levels/1-" + std::to_string(level) + "/level"; }
 
+    // What 1-3 leaves, and from 1-11 on what 1-10 adds: the third slot with carrots in it, current.
     static void afterTheBarn(int level) {
         services::EquipmentService& equipment = services::gameEquipment();
         equipment.unlockSlot("ammo2");
         equipment.unlockEquipment("bacon");
         equipment.setEquipedItem("ammo2", std::string("bacon"));
-        // 1-3 makes bacon the current ammunition, which the documents keep as the slot used last
-        // (heard by the equipment while a level plays: here, before the level, for this once).
-        const engine::EquipmentPtr bacon = equipment.getEquipment("bacon");
-        bacon->slotName = "ammo2";
+        const bool afterTheVegans = level > VEGANS_LEVEL;
+        if (afterTheVegans) {
+            equipment.unlockSlot("ammo3");
+            equipment.unlockEquipment("carrot");
+            equipment.setEquipedItem("ammo3", std::string("carrot"));
+        }
+        // The level before makes its ammunition current, which the documents keep as the slot used
+        // last (heard by the equipment while a level plays: here, before the level, for this once).
+        const engine::EquipmentPtr current = afterTheVegans ? equipment.getEquipment("carrot") : equipment.getEquipment("bacon");
+        current->slotName = afterTheVegans ? "ammo3" : "ammo2";
         const std::vector<platform::Subscription> listening = equipment.registerEventListeners();
-        utils::EventBus::shared().fire(utils::EventNames::AMMO_SWITCHED, bacon);
+        utils::EventBus::shared().fire(utils::EventNames::AMMO_SWITCHED, current);
         services::LevelManagement& progress = services::LevelManagement::shared();
         for (int open = 2; open <= level; ++open) progress.unlockLevel(WORLD, open);
     }
