@@ -36,7 +36,7 @@ struct Countdown : leveltest::LevelGame {
     void ticks(int seconds) {
         const int until = module->timeLeft() - seconds;
         for (int frame = 0; frame < seconds * 80 && module->timeLeft() > until; ++frame) h->step();
-        ASSERT_EQ(module->timeLeft(), until);
+        ASSERT_EQ(module->timeLeft(), until) << "the play ended: " << level().hasEnded();
     }
     static entities::DoorEntity* door() {
         return dynamic_cast<entities::DoorEntity*>(World::resolve(World::getEntityByMapName(CountdownLevel::DOOR)));
