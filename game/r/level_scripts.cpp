@@ -15,6 +15,8 @@
 #include "r/worlds/paradise/levels/1-11/level.h"
 #include "r/worlds/paradise/levels/1-13/level.h"
 #include "r/worlds/paradise/levels/1-14/level.h"
+#include "r/worlds/paradise/levels/1-12/level.h"
+#include "r/worlds/paradise/levels/1-15/level.h"
 #include "r/worlds/paradise/levels/old level 2/level.h"
 #include "r/worlds/paradise/levels/old level 3/level.h"
 #include "r/worlds/testering/levels/path_test/path_test.h"
@@ -52,6 +54,8 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/paradise/levels/1-13/level", levels::paradise::level1_13::build});
     all.push_back({"r/worlds/paradise/levels/1-14/level", levels::paradise::level1_14::build});
     all.push_back({"r/worlds/paradise/levels/1-10/level", levels::paradise::VegansLevel::build});
+    all.push_back({"r/worlds/paradise/levels/1-12/level", levels::paradise::PistonLessonLevel::build});
+    all.push_back({"r/worlds/paradise/levels/1-15/level", levels::paradise::CountdownLevel::build});
     for (levels::LevelScripts::Module& spare : spareLevelScripts()) all.push_back(std::move(spare));
     return all;
 }
