@@ -111,7 +111,7 @@ void GraveyardLevel::introEnded(Level& level) {
     // He takes up what he senses first, then walks straight out of the graves.
     boss->tick(World::getCurrentTick());
     const std::optional<map::MapPoint> waypoint = World::getCoordinatesByMapName(BOSS_WAYPOINT);
-    boss->prependOrder(engine::moveOrder(waypoint->x, waypoint->y, true));
+    boss->prependOrder(engine::Orders::moveOrder(waypoint->x, waypoint->y, true));
 }
 
 void GraveyardLevel::bossHit(Level& level, const utils::EventArgs& args) {
