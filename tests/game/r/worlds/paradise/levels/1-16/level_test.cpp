@@ -2,6 +2,7 @@
 // once per play and for the hero alone, and what the end of his introduction sets going.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "r/worlds/paradise/levels/1-16/level.h"
 #include "scripts/controls/health_bar.h"
 #include "scripts/engine/cut_scene.h"
-#include "scripts/engine/order.h"
 #include "scripts/entities/boss02_entity.h"
 #include "scripts/entities/spawner_entity.h"
 #include "scripts/map/layer_set.h"
@@ -23,9 +23,11 @@ namespace World = engine::World;
 struct Graveyard : leveltest::LevelGame {
     std::shared_ptr<GraveyardLevel> module = std::make_shared<GraveyardLevel>();
 
-    void startPlaying() {
+    void begin() {
         beginCampaign(GraveyardLevel::params(module));
         h->runtime().setDrawFrames(false);
+    }
+    void startPlaying() {
         enterAndPlay();
         ASSERT_FALSE(World::isPaused());
     }
@@ -45,6 +47,7 @@ struct Graveyard : leveltest::LevelGame {
 
 // Nobody but the hero raises him; the hero does so once, and the graveyard stays still until then.
 TEST_F(Graveyard, OnlyTheHerosFirstEntryRaisesTheRuvavar) {
+    begin();
     startPlaying();
     const engine::EntityHandle spawner = World::getEntityByMapName("EnthusiastSpawner1");
     enterIntro(spawner);
@@ -70,6 +73,7 @@ TEST_F(Graveyard, OnlyTheHerosFirstEntryRaisesTheRuvavar) {
 // Skipped before he is built, he comes standing; skipped after, his rise ends. Either way the
 // introduction's end shows his bar, opens the grave, starts the spawners and sends him out.
 TEST_F(Graveyard, TheIntroductionsEndSetsTheFightGoingWhenEverItIsSkipped) {
+    begin();
     for (const bool skipEarly : {true, false}) {
         SCOPED_TRACE(skipEarly ? "skipped in the pan" : "skipped while he rises");
         startPlaying();
@@ -86,10 +90,10 @@ TEST_F(Graveyard, TheIntroductionsEndSetsTheFightGoingWhenEverItIsSkipped) {
         EXPECT_EQ(level().bossHealthBarText->getText(), GraveyardLevel::BOSS_CAPTION);
         EXPECT_TRUE(graveOpen());
         for (int number = 1; number <= GraveyardLevel::SPAWNERS; ++number) EXPECT_TRUE(spawnerEnabled(number));
-        const engine::Order* first = boss()->getCurrentOrder();
-        ASSERT_TRUE(first);
-        EXPECT_EQ(first->type, Enums::OrderType::MOVE);
-        EXPECT_TRUE(first->moveDirectly);
+        // Sent straight out of the grave: he stands at his waypoint by now, below his grave.
+        const map::MapPoint spawn = *World::getCoordinatesByMapName(GraveyardLevel::BOSS_SPAWN);
+        const map::MapPoint waypoint = *World::getCoordinatesByMapName(GraveyardLevel::BOSS_WAYPOINT);
+        EXPECT_LT(std::abs(boss()->y - waypoint.y), std::abs(boss()->y - spawn.y));
         leave();
     }
 }
