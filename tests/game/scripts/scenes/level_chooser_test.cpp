@@ -26,9 +26,9 @@ namespace Screen = utils::Screen;
 constexpr int MAP_WORLD = 1;   // paradise has an overworld
 constexpr int GRID_WORLD = 4;  // the testering world has none (development builds)
 constexpr const char* FIRST_LEVEL_SCENE = "r/worlds/paradise/levels/1-1/level";
-// World 1's last level, whose script is not in the game yet.
-constexpr int UNWRITTEN_LEVEL = 16;
-constexpr const char* UNWRITTEN_LEVEL_SCENE = "r/worlds/paradise/levels/1-16/level";
+// A level of world 1 whose script is not in the game yet.
+constexpr int UNWRITTEN_LEVEL = 15;
+constexpr const char* UNWRITTEN_LEVEL_SCENE = "r/worlds/paradise/levels/1-15/level";
 
 TEST(LevelGrid, FourCellsARowInLandscapeThreeInPortraitEachWithItsMargin) {
     const struct {
