@@ -10,6 +10,7 @@
 #include "r/worlds/paradise/levels/1-5/level.h"
 #include "r/worlds/paradise/levels/1-6/level.h"
 #include "r/worlds/paradise/levels/1-7/level.h"
+#include "r/worlds/paradise/levels/1-8/level.h"
 #include "r/worlds/paradise/levels/old level 2/level.h"
 #include "r/worlds/paradise/levels/old level 3/level.h"
 #include "r/worlds/testering/levels/path_test/path_test.h"
@@ -42,6 +43,7 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/paradise/levels/1-5/level", levels::paradise::level1_5::build});
     all.push_back({"r/worlds/paradise/levels/1-6/level", levels::paradise::level1_6::build});
     all.push_back({"r/worlds/paradise/levels/1-7/level", levels::paradise::level1_7::build});
+    all.push_back({"r/worlds/paradise/levels/1-8/level", levels::paradise::FarmerLevel::build});
     for (levels::LevelScripts::Module& spare : spareLevelScripts()) all.push_back(std::move(spare));
     return all;
 }
