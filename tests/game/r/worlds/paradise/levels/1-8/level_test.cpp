@@ -20,7 +20,7 @@ namespace {
 using levels::paradise::FarmerLevel;
 namespace World = engine::World;
 
-struct Farmer : leveltest::LevelGame {
+struct FarmersYard : leveltest::LevelGame {
     std::shared_ptr<FarmerLevel> module = std::make_shared<FarmerLevel>();
 
     void begin() {
@@ -37,7 +37,7 @@ struct Farmer : leveltest::LevelGame {
         ASSERT_TRUE(engine::CutScene::isPlaying());
         engine::CutScene::stop();
         settle(4000);
-        ASSERT_FALSE(engine::CutScene::isPlaying());
+        ASSERT_FALSE(engine::CutScene::isPlaying()) << "fire lesson: " << module->fireIntroduced();
     }
     engine::Entity* farmer() { return World::resolve(World::getEntityByMapName("Farmer")); }
     void feed() { utils::EventBus::shared().fire("entity.boss-01.fed", World::getEntityByMapName("Farmer")); }
@@ -48,7 +48,7 @@ struct Farmer : leveltest::LevelGame {
 
 // The bar is there, full, from the first frame of play, and the introduction does not hide it;
 // the introduction holds the World until it is over.
-TEST_F(Farmer, TheBarIsFullFromTheStartAndTheIntroductionHoldsTheWorld) {
+TEST_F(FarmersYard, TheBarIsFullFromTheStartAndTheIntroductionHoldsTheWorld) {
     begin();
     enterAndPlay();
     ASSERT_TRUE(engine::CutScene::isPlaying());
@@ -67,7 +67,7 @@ TEST_F(Farmer, TheBarIsFullFromTheStartAndTheIntroductionHoldsTheWorld) {
 
 // Meals and hits in turn: only a meal while the buffer stands takes it, only a hit while it is
 // gone brings it back, and every hit sets the bar to what the Farmer has left.
-TEST_F(Farmer, FeedingTakesTheBufferAwayAndHurtingPutsItBack) {
+TEST_F(FarmersYard, FeedingTakesTheBufferAwayAndHurtingPutsItBack) {
     struct Step {
         bool feed;  // else a hit of 10
         bool bufferAfter;
@@ -103,7 +103,7 @@ TEST_F(Farmer, FeedingTakesTheBufferAwayAndHurtingPutsItBack) {
 }
 
 // A new play starts with the buffer standing and the bar full, whatever the last one left.
-TEST_F(Farmer, EveryPlayStartsWithTheBufferAndAFullBar) {
+TEST_F(FarmersYard, EveryPlayStartsWithTheBufferAndAFullBar) {
     begin();
     startPlaying();
     feed();
@@ -119,7 +119,7 @@ TEST_F(Farmer, EveryPlayStartsWithTheBufferAndAFullBar) {
 
 // The first to come near the fire brings up its lesson over a still World, once a play; the
 // World runs again when it is over.
-TEST_F(Farmer, TheFireLessonComesOnceAPlay) {
+TEST_F(FarmersYard, TheFireLessonComesOnceAPlay) {
     begin();
     for (int play = 0; play < 2; ++play) {
         SCOPED_TRACE(play);
