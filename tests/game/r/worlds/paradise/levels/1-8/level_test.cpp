@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "scripts/engine/cut_scene.h"
 #include "scripts/engine/damageable.h"
 #include "scripts/map/layer_set.h"
+#include "scripts/services/level_mgmt.h"
 #include "scripts/utils/event_bus.h"
 
 namespace {
@@ -37,7 +39,7 @@ struct FarmersYard : leveltest::LevelGame {
         ASSERT_TRUE(engine::CutScene::isPlaying());
         engine::CutScene::stop();
         settle(4000);
-        ASSERT_FALSE(engine::CutScene::isPlaying()) << "fire lesson: " << module->fireIntroduced();
+        ASSERT_FALSE(engine::CutScene::isPlaying());
     }
     engine::Entity* farmer() { return World::resolve(World::getEntityByMapName("Farmer")); }
     void feed() { utils::EventBus::shared().fire("entity.boss-01.fed", World::getEntityByMapName("Farmer")); }
@@ -117,14 +119,33 @@ TEST_F(FarmersYard, EveryPlayStartsWithTheBufferAndAFullBar) {
     EXPECT_EQ(barShows(), "200");
 }
 
-// The first to come near the fire brings up its lesson over a still World, once a play; the
+// The Farmer's death wins the play once, and its results come 2000 ms later; his last hit
+// empties the bar.
+TEST_F(FarmersYard, TheFarmersDeathWinsOnceTwoSecondsLater) {
+    begin();
+    startPlaying();
+    const int wonBefore = services::LevelManagement::shared().getLevelWonCount(leveltest::TEST_WORLD, leveltest::TEST_LEVEL);
+    hurt(150);
+    EXPECT_FALSE(level().hasEnded());
+    hurt(FarmerLevel::BOSS_TOTAL);
+    EXPECT_EQ(barShows(), "0");
+    EXPECT_TRUE(level().hasEnded());
+    EXPECT_EQ(level().won, std::optional<bool>(true));
+    settle(1500);
+    EXPECT_EQ(overlayName(), "") << "the results wait 2000 ms";
+    settle(1000);
+    EXPECT_NE(overlayName(), "");
+    EXPECT_EQ(services::LevelManagement::shared().getLevelWonCount(leveltest::TEST_WORLD, leveltest::TEST_LEVEL), wonBefore + 1);
+}
+
+// The hero's first step near the fire brings up its lesson over a still World, once a play; the
 // World runs again when it is over.
 TEST_F(FarmersYard, TheFireLessonComesOnceAPlay) {
     begin();
     for (int play = 0; play < 2; ++play) {
         SCOPED_TRACE(play);
         startPlaying();
-        utils::EventBus::shared().fire("callback.fire.hot", World::getEntityByMapName("Farmer"));
+        utils::EventBus::shared().fire("callback.fire.hot", level().playerEntity);
         ASSERT_TRUE(engine::CutScene::isPlaying());
         EXPECT_TRUE(World::isPaused());
         EXPECT_TRUE(module->fireIntroduced());
