@@ -11,16 +11,14 @@
 #include "r/worlds/paradise/levels/1-5/level.h"
 #include "r/worlds/paradise/levels/1-6/level.h"
 #include "r/worlds/paradise/levels/1-7/level.h"
-<<<<<<< HEAD
 #include "r/worlds/paradise/levels/1-9/level.h"
 #include "r/worlds/paradise/levels/1-11/level.h"
 #include "r/worlds/paradise/levels/1-13/level.h"
 #include "r/worlds/paradise/levels/1-14/level.h"
 #include "r/worlds/paradise/levels/1-12/level.h"
 #include "r/worlds/paradise/levels/1-15/level.h"
-=======
 #include "r/worlds/paradise/levels/1-16/level.h"
->>>>>>> w1-h
+#include "r/worlds/paradise/levels/1-8/level.h"
 #include "r/worlds/paradise/levels/old level 2/level.h"
 #include "r/worlds/paradise/levels/old level 3/level.h"
 #include "r/worlds/testering/levels/path_test/path_test.h"
@@ -53,7 +51,6 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/paradise/levels/1-5/level", levels::paradise::level1_5::build});
     all.push_back({"r/worlds/paradise/levels/1-6/level", levels::paradise::level1_6::build});
     all.push_back({"r/worlds/paradise/levels/1-7/level", levels::paradise::level1_7::build});
-<<<<<<< HEAD
     all.push_back({"r/worlds/paradise/levels/1-9/level", levels::paradise::level1_9::build});
     all.push_back({"r/worlds/paradise/levels/1-11/level", levels::paradise::level1_11::build});
     all.push_back({"r/worlds/paradise/levels/1-13/level", levels::paradise::level1_13::build});
@@ -61,9 +58,8 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/paradise/levels/1-10/level", levels::paradise::VegansLevel::build});
     all.push_back({"r/worlds/paradise/levels/1-12/level", levels::paradise::PistonLessonLevel::build});
     all.push_back({"r/worlds/paradise/levels/1-15/level", levels::paradise::CountdownLevel::build});
-=======
     all.push_back({"r/worlds/paradise/levels/1-16/level", levels::paradise::GraveyardLevel::build});
->>>>>>> w1-h
+    all.push_back({"r/worlds/paradise/levels/1-8/level", levels::paradise::FarmerLevel::build});
     for (levels::LevelScripts::Module& spare : spareLevelScripts()) all.push_back(std::move(spare));
     return all;
 }
