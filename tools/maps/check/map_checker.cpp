@@ -8,6 +8,7 @@
 #include <set>
 
 #include "scripts/entities/door_entity.h"
+#include "scripts/enums.h"
 
 namespace mapcheck {
 
@@ -266,7 +267,7 @@ private:
         for (const auto& o : objects_) {
             if (o.type != "entity" || o.entityName != "door") continue;
             if (lower(mapProperty(o, "defaultState").value_or("")) == entities::DoorEntity::OPEN) continue;
-            const std::string type = lower(mapProperty(o, "doorType").value_or("gate"));
+            const std::string type = lower(mapProperty(o, "doorType").value_or(std::string(Enums::DoorType::GATE)));
             const std::string subtype = lower(mapProperty(o, "doorSubtype").value_or(""));
             const std::optional<map::CollisionConfig> block =
                 entities::DoorEntity::blockAt(type, subtype, o.entityParams["x"].get<double>(), o.entityParams["y"].get<double>());
