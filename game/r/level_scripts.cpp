@@ -30,7 +30,7 @@
 namespace r {
 
 std::vector<levels::LevelScripts::Module> spareLevelScripts() {
-    return {{"r/worlds/paradise/levels/old level 2/level", levels::paradise::OldLevel2::build},
+    return {{"r/worlds/paradise/levels/old level 2/level", levels::paradise::old_level_2::build},
             {"r/worlds/paradise/levels/old level 3/level", levels::paradise::old_level_3::build}};
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "scripts/entities/door_entity.h"
+#include "scripts/enums.h"
 
 namespace mapcheck {
 
@@ -267,7 +268,7 @@ private:
             // A piece bound to a switch ("switched.<name>") is a door as much as a plain one.
             if ((o.type != "entity" && !o.type.starts_with("switched.")) || o.entityName != "door") continue;
             if (lower(mapProperty(o, "defaultState").value_or("")) == entities::DoorEntity::OPEN) continue;
-            const std::string type = lower(mapProperty(o, "doorType").value_or("gate"));
+            const std::string type = lower(mapProperty(o, "doorType").value_or(std::string(Enums::DoorType::GATE)));
             const std::string subtype = lower(mapProperty(o, "doorSubtype").value_or(""));
             const std::optional<map::CollisionConfig> block =
                 entities::DoorEntity::blockAt(type, subtype, o.entityParams["x"].get<double>(), o.entityParams["y"].get<double>());

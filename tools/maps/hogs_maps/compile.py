@@ -75,7 +75,7 @@ class _Compiler:
         if letter not in self.world.terrains:
             raise self.source.error(line, 1, f"\"{letter}\" is no terrain of the {self.world.name} legend")
 
-        def padded(grid, extra, fill):
+        def padded(grid, fill):
             width = len(grid.rows[0])
             blank = fill * (width + 2 * columns)
             body = [fill * columns + row + fill * columns for row in grid.rows]
@@ -84,10 +84,10 @@ class _Compiler:
         for layer in tile_layers:
             extra = 1 if layer.kind == "terrain" else 0
             self.size(layer.grid, extra, "corner grid" if extra else "tile grid")
-            layer.grid = padded(layer.grid, extra, letter if layer is first else ".")
+            layer.grid = padded(layer.grid, letter if layer is first else ".")
         for grid in self.source.anchors:
             self.size(grid, 0, "anchor grid")
-        self.source.anchors = [padded(grid, 0, ".") for grid in self.source.anchors]
+        self.source.anchors = [padded(grid, ".") for grid in self.source.anchors]
         self.width = self.height = None
 
     def terrain_layer(self, layer):

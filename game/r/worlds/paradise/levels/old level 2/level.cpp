@@ -2,16 +2,16 @@
 
 #include "scripts/levels/campaign_factory.h"
 
-namespace levels::paradise {
+namespace levels::paradise::old_level_2 {
 
-LevelParams OldLevel2::params() {
+LevelParams params() {
     LevelParams params;
-    params.mapName = "r/worlds/paradise/levels/1-2/1-2.json";
+    params.mapName = MAP_NAME;
     params.hasVegans = false;
     params.targetEnemies = 0;
     return params;
 }
 
-platform::SceneManager::Factory OldLevel2::build() { return CampaignFactory::build(params()); }
+platform::SceneManager::Factory build() { return CampaignFactory::build(params()); }
 
-}  // namespace levels::paradise
+}  // namespace levels::paradise::old_level_2

@@ -4,11 +4,11 @@
 #include "platform/scene/scene_manager.h"
 #include "scripts/levels/factory.h"
 
-namespace levels::paradise {
+namespace levels::paradise::old_level_2 {
 
-struct OldLevel2 {
-    static LevelParams params();
-    static platform::SceneManager::Factory build();
-};
+inline constexpr const char* MAP_NAME = "r/worlds/paradise/levels/1-2/1-2.json";
 
-}  // namespace levels::paradise
+LevelParams params();
+platform::SceneManager::Factory build();
+
+}  // namespace levels::paradise::old_level_2

@@ -8,12 +8,10 @@
 
 namespace {
 
-using levels::paradise::OldLevel2;
-
 using OldLevel2Play = leveltest::LevelGame;
 
 TEST_F(OldLevel2Play, PlaysOnTheEarlierYardWithAFullHeroAndEndsAtItsExit) {
-    begin(OldLevel2::build());
+    begin(levels::paradise::old_level_2::build());
     h->runtime().setDrawFrames(false);
     enterAndPlay();
     ASSERT_FALSE(engine::World::isPaused());
