@@ -26,9 +26,10 @@ namespace Screen = utils::Screen;
 constexpr int MAP_WORLD = 1;   // paradise has an overworld
 constexpr int GRID_WORLD = 4;  // the testering world has none (development builds)
 constexpr const char* FIRST_LEVEL_SCENE = "r/worlds/paradise/levels/1-1/level";
-// A level of world 1 whose script is not in the game yet.
-constexpr int UNWRITTEN_LEVEL = 15;
-constexpr const char* UNWRITTEN_LEVEL_SCENE = "r/worlds/paradise/levels/1-15/level";
+// A level of world 2 whose script is not in the game yet.
+constexpr int UNWRITTEN_WORLD = 2;
+constexpr int UNWRITTEN_LEVEL = 2;
+constexpr const char* UNWRITTEN_LEVEL_SCENE = "r/worlds/inferno/levels/2-2/level";
 
 TEST(LevelGrid, FourCellsARowInLandscapeThreeInPortraitEachWithItsMargin) {
     const struct {
@@ -293,8 +294,8 @@ TEST_F(LevelChooser, APadHidesTheArrowsMovesThroughTheMarkersAndLaunchesWithA) {
 
 TEST_F(LevelChooser, AnOpenLevelWhoseScriptIsNotInTheGameYetSaysSoAndStaysHere) {
     startOnTitle("ouya", true);
-    services::LevelManagement::shared().unlockLevel(MAP_WORLD, UNWRITTEN_LEVEL);
-    openWorld(MAP_WORLD);
+    services::LevelManagement::shared().unlockLevel(UNWRITTEN_WORLD, UNWRITTEN_LEVEL);
+    openWorld(UNWRITTEN_WORLD);
     ASSERT_EQ(selected(), UNWRITTEN_LEVEL);
     button(A);
     settle();

@@ -77,7 +77,7 @@ TEST_F(TestLevel, ANameNoPackGivesIsRefusedWithTheLevelScenesListed) {
         EXPECT_NE(message.find("[r/worlds/testering/levels/nowhere/nowhere]"), std::string::npos) << message;
         EXPECT_NE(message.find("r/worlds/testering/levels/x-1/x-1"), std::string::npos) << message;
         // A pack's scene that no module registers is not offered.
-        EXPECT_EQ(message.find("r/worlds/paradise/levels/1-15/level"), std::string::npos) << message;
+        EXPECT_EQ(message.find("r/worlds/inferno/levels/2-1/level"), std::string::npos) << message;
     }
 }
 
