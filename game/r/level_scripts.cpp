@@ -4,21 +4,21 @@
 
 #include "r/survival/1/level.h"
 #include "r/worlds/paradise/levels/1-1/level.h"
-#include "r/worlds/paradise/levels/1-10/level.h"
 #include "r/worlds/paradise/levels/1-2/level.h"
 #include "r/worlds/paradise/levels/1-3/level.h"
 #include "r/worlds/paradise/levels/1-4/level.h"
 #include "r/worlds/paradise/levels/1-5/level.h"
 #include "r/worlds/paradise/levels/1-6/level.h"
 #include "r/worlds/paradise/levels/1-7/level.h"
+#include "r/worlds/paradise/levels/1-8/level.h"
 #include "r/worlds/paradise/levels/1-9/level.h"
+#include "r/worlds/paradise/levels/1-10/level.h"
 #include "r/worlds/paradise/levels/1-11/level.h"
+#include "r/worlds/paradise/levels/1-12/level.h"
 #include "r/worlds/paradise/levels/1-13/level.h"
 #include "r/worlds/paradise/levels/1-14/level.h"
-#include "r/worlds/paradise/levels/1-12/level.h"
 #include "r/worlds/paradise/levels/1-15/level.h"
 #include "r/worlds/paradise/levels/1-16/level.h"
-#include "r/worlds/paradise/levels/1-8/level.h"
 #include "r/worlds/paradise/levels/old level 2/level.h"
 #include "r/worlds/paradise/levels/old level 3/level.h"
 #include "r/worlds/testering/levels/path_test/path_test.h"
@@ -44,22 +44,28 @@ std::vector<levels::LevelScripts::Module> levelScripts() {
     all.push_back({"r/worlds/testering/levels/x-1/x-1", testering::X1Level::build});
     all.push_back({"r/worlds/testering/levels/path_test/path_test", testering::pathTest});
     all.push_back({"r/survival/1/level", levels::survival::build});
-    all.push_back({"r/worlds/paradise/levels/1-1/level", levels::paradise::level1_1::build});
-    all.push_back({"r/worlds/paradise/levels/1-2/level", levels::paradise::ThreeGatesLevel::build});
-    all.push_back({"r/worlds/paradise/levels/1-3/level", levels::paradise::BarnLevel::build});
-    all.push_back({"r/worlds/paradise/levels/1-4/level", levels::paradise::level1_4::build});
-    all.push_back({"r/worlds/paradise/levels/1-5/level", levels::paradise::level1_5::build});
-    all.push_back({"r/worlds/paradise/levels/1-6/level", levels::paradise::level1_6::build});
-    all.push_back({"r/worlds/paradise/levels/1-7/level", levels::paradise::level1_7::build});
-    all.push_back({"r/worlds/paradise/levels/1-9/level", levels::paradise::level1_9::build});
-    all.push_back({"r/worlds/paradise/levels/1-11/level", levels::paradise::level1_11::build});
-    all.push_back({"r/worlds/paradise/levels/1-13/level", levels::paradise::level1_13::build});
-    all.push_back({"r/worlds/paradise/levels/1-14/level", levels::paradise::level1_14::build});
-    all.push_back({"r/worlds/paradise/levels/1-10/level", levels::paradise::VegansLevel::build});
-    all.push_back({"r/worlds/paradise/levels/1-12/level", levels::paradise::PistonLessonLevel::build});
-    all.push_back({"r/worlds/paradise/levels/1-15/level", levels::paradise::CountdownLevel::build});
-    all.push_back({"r/worlds/paradise/levels/1-16/level", levels::paradise::GraveyardLevel::build});
-    all.push_back({"r/worlds/paradise/levels/1-8/level", levels::paradise::FarmerLevel::build});
+    namespace paradise = levels::paradise;
+    const std::pair<const char*, platform::SceneManager::Factory (*)()> worldOne[] = {
+        {"1-1", paradise::level1_1::build},
+        {"1-2", paradise::ThreeGatesLevel::build},
+        {"1-3", paradise::BarnLevel::build},
+        {"1-4", paradise::level1_4::build},
+        {"1-5", paradise::level1_5::build},
+        {"1-6", paradise::level1_6::build},
+        {"1-7", paradise::level1_7::build},
+        {"1-8", paradise::FarmerLevel::build},
+        {"1-9", paradise::level1_9::build},
+        {"1-10", paradise::VegansLevel::build},
+        {"1-11", paradise::level1_11::build},
+        {"1-12", paradise::PistonLessonLevel::build},
+        {"1-13", paradise::level1_13::build},
+        {"1-14", paradise::level1_14::build},
+        {"1-15", paradise::CountdownLevel::build},
+        {"1-16", paradise::GraveyardLevel::build},
+    };
+    for (const auto& [level, build] : worldOne) {
+        all.push_back({std::string("r/worlds/paradise/levels/") + level + "/level", build});
+    }
     for (levels::LevelScripts::Module& spare : spareLevelScripts()) all.push_back(std::move(spare));
     return all;
 }
