@@ -42,7 +42,9 @@ TEST_F(FarmReplay, PistonWorksIsWonByTheBushelShovedAcrossThePondOntoTheSluicePl
     int cutScenes = 0, pistonFirings = 0;
     bool playing = false, firing = false;
     std::vector<std::string> linesShown;  // each lesson line, as far as it was typed
-    bool gateShutBeforeTheSluice = true;
+    // The gate starts open and the sluice plate's first report, empty, shuts it: from then on it
+    // stays shut until the bushel lands.
+    bool shutWhileSluiceUp = false, openedWithoutTheBushel = false;
     playLevel(LEVEL, FRAMES, [&](int) {
         if (engine::CutScene::isPlaying()) {
             if (!playing) ++cutScenes, linesShown.clear();
@@ -58,16 +60,25 @@ TEST_F(FarmReplay, PistonWorksIsWonByTheBushelShovedAcrossThePondOntoTheSluicePl
         }
         const auto* gate = named<entities::DoorEntity>(GATE[0]);
         const auto* sluice = named<entities::PressureSwitchEntity>(SLUICE_PLATE);
-        if (gate && gate->isOpen() && !(sluice && sluice->isDown())) gateShutBeforeTheSluice = false;
+        if (gate && sluice && !sluice->isDown()) {
+            if (!gate->isOpen()) shutWhileSluiceUp = true;
+            else if (shutWhileSluiceUp) openedWithoutTheBushel = true;
+        }
     });
 
     EXPECT_EQ(cutScenes, 1) << "the lesson once";
     EXPECT_EQ(linesShown, (std::vector<std::string>{typedOut("whatPistonsDo"), typedOut("whatTheyAreFor"), typedOut("task")}));
     EXPECT_GE(pistonFirings, 1) << trackText();
-    EXPECT_TRUE(gateShutBeforeTheSluice);
+    EXPECT_TRUE(shutWhileSluiceUp);
+    EXPECT_FALSE(openedWithoutTheBushel);
     const auto* sluice = named<entities::PressureSwitchEntity>(SLUICE_PLATE);
     ASSERT_NE(sluice, nullptr);
-    EXPECT_TRUE(sluice->isDown()) << "the bushel stays on the sluice plate";
+    EXPECT_TRUE(sluice->isDown());
+    // The shove carried the bushel the length of the dyke, onto the far plate.
+    const auto* bushel = named<engine::Entity>("bushel");
+    ASSERT_NE(bushel, nullptr);
+    EXPECT_NEAR(bushel->x, sluice->x, entities::PressureSwitchEntity::SIZE / 2) << "bushel at (" << bushel->x << ", " << bushel->y << ")";
+    EXPECT_NEAR(bushel->y, sluice->y, entities::PressureSwitchEntity::SIZE / 2) << "bushel at (" << bushel->x << ", " << bushel->y << ")";
     for (const char* piece : GATE) {
         const auto* door = named<entities::DoorEntity>(piece);
         ASSERT_NE(door, nullptr) << piece;
