@@ -1,9 +1,9 @@
 #pragma once
 // Level 1-12, Piston Works: the hero learns pistons. The first time anyone walks into the
 // lesson area the hero stops, the view goes to the piston "Piston" and he explains what pistons
-// do, what they are for here and what to do next, over a still World. Pistons fired from
-// pressure plates carry him, or a bushel onto the next plate, over the ground he cannot cross;
-// the exit lies beyond.
+// do, what they are for here and what to do next, over a still World. On the map, the piston
+// fired by the plate in front of it shoves the bushel along a dyke too narrow for the hero onto
+// the plate that opens the way to the exit.
 #include <memory>
 
 #include "platform/scene/scene_manager.h"

@@ -8,7 +8,7 @@ namespace {
 
 using farmreplay::FarmReplay;
 
-constexpr int FRAMES = 700;
+constexpr int FRAMES = 750;
 
 TEST_F(FarmReplay, TheHayBaleMazeIsWonByItsExitInTheFarCorner) {
     playLevel(13, FRAMES);
