@@ -83,7 +83,10 @@ void CountdownLevel::hold(bool paused) {
 
 void CountdownLevel::tick(Level& level) {
     --timeLeft_;
+    // A Text keeps its centre as it changes; the countdown keeps its left edge by the bar.
+    const double left = timeText_->getLeft();
     timeText_->setText(std::to_string(timeLeft_));
+    timeText_->setLeft(left);
     if (timeLeft_ == 0) {
         auto* door = dynamic_cast<entities::DoorEntity*>(World::resolve(World::getEntityByMapName(DOOR)));
         components::require(door != nullptr, "The map has no door named Door.");

@@ -41,15 +41,14 @@ struct CountdownReplay : FarmReplay {
     std::set<std::string> textsWhilePaused;
     std::set<std::size_t> spawnedWhilePaused;
 
-    // The countdown's Text: the level's Text beside the hero's bar (it keeps its centre, so a
-    // narrower number starts a little further right).
+    // The countdown's Text: the level's Text whose left edge stands by the hero's bar.
     const components::Text* countdownText() {
         levels::Level* playing = level();
         if (!playing || !playing->layout || !playing->playerHealthBar) return nullptr;
         const double left = playing->headerLayout->getLeft() + playing->playerHealthBar->getRight() + CountdownLevel::TEXT_GAP;
         for (std::size_t child = 1; child <= playing->layout->nbrOfChildren(); ++child) {
             const auto* text = dynamic_cast<const components::Text*>(playing->layout->getChild(child)->component.get());
-            if (text && text->getLeft() > left - 1 && text->getLeft() < left + CountdownLevel::TEXT_SIZE) return text;
+            if (text && std::abs(text->getLeft() - left) < 0.01) return text;
         }
         return nullptr;
     }
