@@ -1,8 +1,8 @@
 #pragma once
 // Level 1-8, the Farmer's yard. The Farmer is introduced as the play starts and his health bar
-// stays under the hero's all through. A fire burns in the yard behind a buffer of hay; the hero's
+// stays under the hero's all through. A fire burns in the yard in a ring of stones; the hero's
 // first step near the fire brings up a word on its heat. Feeding the Farmer bacon takes the
-// buffer away (he tramples it on his charge), and hurting him puts it back. The level is won
+// stones away (he scatters them as he charges), and hurting him puts them back. The level is won
 // 2000 ms after the Farmer dies.
 #include <functional>
 #include <memory>
