@@ -67,7 +67,7 @@ void TilePool::makeTile(TileRecord& record) {
 components::ComponentPtr TilePool::getImage(TileRecord& record) {
     components::ComponentPtr image;
     const bool animated = isSet(record.tileInfo->properties, "animated");
-    if (auto pool = unusedTileImages_.find(record.tilePoolKey); pool != unusedTileImages_.end() && !pool->second.empty()) {
+    if (auto pool = unusedTileImages_.find(poolSlot(record)); pool != unusedTileImages_.end() && !pool->second.empty()) {
         image = std::move(pool->second.back());
         pool->second.pop_back();
         image->toFront();
@@ -108,7 +108,7 @@ void TilePool::place(TileRecord& record) {
 void TilePool::release(TileRecord& record) {
     if (!record.image) return;
     record.image->setVisible(false);
-    unusedTileImages_[record.tilePoolKey].push_back(std::move(record.image));
+    unusedTileImages_[poolSlot(record)].push_back(std::move(record.image));
     record.image.reset();
 }
 

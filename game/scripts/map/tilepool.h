@@ -1,12 +1,15 @@
 #pragma once
 // Drawn tiles and the recycling of their pictures. A tile record is one tile in one map cell;
 // its picture exists only while culling shows the cell, and a hidden picture waits in the pool
-// for the next tile of the same id and tint (the last released is reused first).
+// for the next tile of the same id and tint in the same layout (the last released is reused
+// first): a picture stays in the layout it was made in, so one made in a hidden layer never
+// stands in for a tile of a shown one.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "scripts/components/image_layout.h"
@@ -52,7 +55,10 @@ public:
     std::size_t pooledImages() const;
 
 private:
-    std::unordered_map<std::string, std::vector<components::ComponentPtr>> unusedTileImages_;
+    using PoolSlot = std::pair<const components::ImageLayout*, std::string>;
+    static PoolSlot poolSlot(const TileRecord& record) { return {record.layout.get(), record.tilePoolKey}; }
+
+    std::map<PoolSlot, std::vector<components::ComponentPtr>> unusedTileImages_;
 };
 
 }  // namespace map

@@ -1,5 +1,5 @@
-// The tile pool: pool keys per id and tint, the last released picture reused first, and place
-// and release that change nothing twice.
+// The tile pool: pool keys per id and tint, the last released picture reused first, a picture
+// kept to the layout it was made in, and place and release that change nothing twice.
 #include "scripts/map/tilepool.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +52,29 @@ TEST_F(TilePoolTest, TheLastReleasedPictureIsReusedFirst) {
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(second->getAngle(), 90);  // flips applied anew on reuse
     EXPECT_EQ(second->getYScale(), -1);
+}
+
+// A hidden layer's picture lent to a shown layer's tile leaves a hole in the shown one.
+TEST_F(TilePoolTest, APictureServesOnlyTheLayoutItWasMadeIn) {
+    const std::shared_ptr<components::ImageLayout> shownLayout = record(2).layout;
+    components::ImageLayoutParams hiddenParams;
+    hiddenParams.sheet = shownLayout->getSheet();
+    hiddenParams.parent = shownLayout->getParent();
+    const std::shared_ptr<components::ImageLayout> hiddenLayout = components::ImageLayout::create(hiddenParams);
+    hiddenLayout->setVisible(false);
+    TileRecord hidden = record(2), shown = record(2), shownAgain = record(2);
+    hidden.layout = hiddenLayout;
+    pool.place(hidden);
+    const auto hiddenPicture = hidden.image;
+    pool.release(hidden);
+    pool.place(shown);
+    EXPECT_NE(shown.image, hiddenPicture);
+    EXPECT_EQ(shown.image->getParent(), shownLayout);
+    pool.release(shown);
+    pool.place(hidden);
+    EXPECT_EQ(hidden.image, hiddenPicture);
+    pool.place(shownAgain);
+    EXPECT_EQ(shownAgain.image->getParent(), shownLayout);
 }
 
 TEST_F(TilePoolTest, PlaceAndReleaseChangeNothingTwice) {
