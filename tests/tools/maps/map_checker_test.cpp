@@ -27,7 +27,7 @@ protected:
         const fs::path built = fs::path(HOGS_BUILT_RESOURCES) / "images" / "tilesets";
         for (const char* file : {"paradise.json", "paradise.png"})
             fs::copy_file(built / file, root_ / "images" / "tilesets" / file, fs::copy_options::overwrite_existing);
-        for (const char* map : {"broken.json", "closed.json", "open_west.json", "no_hero.json", "two_heroes.json", "gated.json"})
+        for (const char* map : {"broken.json", "closed.json", "open_west.json", "no_hero.json", "two_heroes.json", "gated.json", "latched.json"})
             fs::copy_file(fs::path(HOGS_TEST_SOURCE_ROOT) / "tests/tools/maps/data/maps" / map, root_ / "maps" / map,
                           fs::copy_options::overwrite_existing);
     }
@@ -134,6 +134,20 @@ TEST_F(MapCheckerTest, ShutDoorsBlockUntilAStageOpensThem) {
     };
     for (const auto& [stages, expected] : cases) {
         const std::string table = std::string(R"({"map": "gated.json", "objects": {}, "reach": )") + stages + "}";
+        EXPECT_EQ(check(table.c_str()), expected) << stages;
+    }
+}
+
+// A gate bound to a pressure switch flips when the plate first reports: the pieces the map starts
+// open stand shut in play, and those it starts shut stand open.
+TEST_F(MapCheckerTest, AGateBoundToAPlateStandsAsThePlatesFirstReportLeavesIt) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {R"([{"blocked": ["callback.exit"]}, {"open": ["Gate 4", "Gate 5", "Gate 6"], "reach": ["callback.exit"]}])", {}},
+        {R"([{"open": ["Gate 1"], "reach": ["callback.exit"]}])",
+         {"with Gate 1 open has no shut door or door group \"Gate 1\" to open"}},
+    };
+    for (const auto& [stages, expected] : cases) {
+        const std::string table = std::string(R"({"map": "latched.json", "objects": {}, "reach": )") + stages + "}";
         EXPECT_EQ(check(table.c_str()), expected) << stages;
     }
 }

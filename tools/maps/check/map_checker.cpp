@@ -9,6 +9,7 @@
 
 #include "scripts/entities/door_entity.h"
 #include "scripts/enums.h"
+#include "scripts/utils/string.h"
 
 namespace mapcheck {
 
@@ -262,12 +263,25 @@ private:
         std::optional<map::CollisionConfig> block;
     };
 
-    // Every door piece the map does not start open stands shut, as the World builds it.
+    // The event names the map's pressure switches report under.
+    std::set<std::string> plateEvents() const {
+        std::set<std::string> names;
+        for (const auto& o : objects_)
+            if (o.entityName == Enums::EntityName::PRESSURE_SWITCH)
+                for (const std::string& name : utils::split(mapProperty(o, "event").value_or(""), ",")) names.insert(name);
+        return names;
+    }
+
+    // Every door piece that does not stand open in play stands shut, as the World builds it. A
+    // pressure switch reports its state on its first tick, which flips the pieces bound to it
+    // ("switched.<name>"): those stand the other way from how the map starts them.
     void shutDoors() {
+        const std::set<std::string> plates = plateEvents();
         for (const auto& o : objects_) {
-            // A piece bound to a switch ("switched.<name>") is a door as much as a plain one.
+            // A piece bound to a switch is a door as much as a plain one.
             if ((o.type != "entity" && !o.type.starts_with("switched.")) || o.entityName != "door") continue;
-            if (lower(mapProperty(o, "defaultState").value_or("")) == entities::DoorEntity::OPEN) continue;
+            const bool flipped = o.type.starts_with("switched.") && plates.contains(o.type.substr(std::string("switched.").size()));
+            if ((lower(mapProperty(o, "defaultState").value_or("")) == entities::DoorEntity::OPEN) != flipped) continue;
             const std::string type = lower(mapProperty(o, "doorType").value_or(std::string(Enums::DoorType::GATE)));
             const std::string subtype = lower(mapProperty(o, "doorSubtype").value_or(""));
             const std::optional<map::CollisionConfig> block =

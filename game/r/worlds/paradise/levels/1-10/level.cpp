@@ -8,6 +8,7 @@
 
 #include "r/templates/hero_stopped.h"
 #include "r/templates/pan_dialogue.h"
+#include "scripts/components/assertion.h"
 #include "scripts/controls/ammo.h"
 #include "scripts/engine/world.h"
 #include "scripts/entities/door_entity.h"
@@ -46,6 +47,17 @@ bool veganOnSwitch(const utils::EventArgs& args) {
         const engine::Entity* entity = World::resolve(handle);
         return entity && entity->name == Enums::EntityName::MOB_02;
     });
+}
+
+// What the script names must be on the map: a missing one stops the play, naming it. One that was
+// there and has left the World since (a Vegan that wandered off) is nothing to act on.
+template <class Kind>
+Kind* fromTheMap(const std::string& name, const char* kind) {
+    const engine::EntityHandle handle = World::getEntityByMapName(name);
+    engine::Entity* entity = World::resolve(handle);
+    auto* found = dynamic_cast<Kind*>(entity);
+    if (!handle || (entity && !found)) throw components::AssertionError("The map has no " + std::string(kind) + " named [" + name + "].");
+    return found;
 }
 
 std::string storyPicture(int number) { return VegansLevel::STORY_PICTURES + std::to_string(number) + ".png"; }
@@ -97,10 +109,9 @@ void VegansLevel::tellStory(Level& level) {
 
 // Played through or skipped, the story ends the same way.
 void VegansLevel::endStory() {
-    if (auto* prime = dynamic_cast<entities::Mob02Entity*>(World::resolve(World::getEntityByMapName(VEGAN_PRIME))))
-        prime->leaveOutOfBoredom();
+    if (auto* prime = fromTheMap<entities::Mob02Entity>(VEGAN_PRIME, "Vegan")) prime->leaveOutOfBoredom();
     for (const char* name : DOORS)
-        if (auto* door = dynamic_cast<entities::DoorEntity*>(World::resolve(World::getEntityByMapName(name)))) door->open();
+        if (auto* door = fromTheMap<entities::DoorEntity>(name, "door")) door->open();
     World::resume();
     giveCarrots();
 }
@@ -148,6 +159,7 @@ void VegansLevel::stopJohn(const utils::EventArgs& args) {
     engine::Entity* johnEntity = World::resolve(john);
     if (!entering || !johnEntity || entering->worldIndex != johnEntity->worldIndex) return;
     const std::optional<map::MapPoint> point = World::getCoordinatesByMapName(JOHN_POINT);
+    if (!point) throw components::AssertionError(std::string("The map has no point named [") + JOHN_POINT + "].");
     johnEntity->cancelAllOrders();
     engine::Order move;
     move.type = Enums::OrderType::MOVE;

@@ -66,7 +66,11 @@ struct FarmReplay : replaytest::Replay {
 
     // Plays "1-<level>.jsonl" from a fresh start of the level; `afterFrame` as play()'s.
     void playLevel(int level, int frames, const std::function<void(int)>& afterFrame = {}) {
-        play(scene(level), "1-" + std::to_string(level) + ".jsonl", frames,
+        playLevel(level, "1-" + std::to_string(level) + ".jsonl", frames, afterFrame);
+    }
+    // The same with another of the level's replays.
+    void playLevel(int level, const std::string& script, int frames, const std::function<void(int)>& afterFrame = {}) {
+        play(scene(level), script, frames,
              {std::string(utils::EventNames::CALLBACK_EXIT), "death.player-01"}, [level, afterFrame](int frame) {
                  if (frame == 1) afterTheBarn(level);
                  if (afterFrame) afterFrame(frame);

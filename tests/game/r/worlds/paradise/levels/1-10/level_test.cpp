@@ -1,16 +1,18 @@
 // Level 1-10's script on its own map: the Vegans' story and its carrots, the lessons and the
 // conditions each waits for, and John turned back at his area, driven by the events its areas
-// and plates fire.
+// and plates fire, and what a map lacking what the story names does.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/scripts/levels/level_game.h"
 #include "r/worlds/paradise/levels/1-10/level.h"
+#include "scripts/components/assertion.h"
 #include "scripts/engine/cut_scene.h"
 #include "scripts/entities/door_entity.h"
 #include "scripts/entities/mob02_entity.h"
@@ -26,8 +28,10 @@ constexpr const char* DOORS[] = {"Door2a", "Door2b", "Door2c", "Door2d"};
 struct Vegans : leveltest::LevelGame {
     std::shared_ptr<VegansLevel> module = std::make_shared<VegansLevel>();
 
-    void startPlaying() {
-        beginCampaign(VegansLevel::params(module));
+    void startPlaying(const char* map = VegansLevel::MAP_NAME) {
+        levels::LevelParams params = VegansLevel::params(module);
+        params.mapName = map;
+        beginCampaign(std::move(params));
         h->runtime().setDrawFrames(false);
         enterAndPlay();
         ASSERT_FALSE(engine::CutScene::isPlaying()) << "the level opens on play";
@@ -201,12 +205,29 @@ TEST_F(Vegans, JohnAloneIsSentToHisPoint) {
         EXPECT_EQ(top->y, point->y);
         EXPECT_EQ(john->getNthOrder(1), nullptr) << "his earlier orders are cancelled";
     }
-    // Without John on the map, his area does nothing.
+    // Gone from the World, John's area does nothing.
     const engine::EntityHandle gone = john->handle();
     World::unregisterEntity(*john);
     settle(100);
     enterArea("callback.john.stop", gone);
     enterArea("callback.john.stop");
+}
+
+// The script trusts its map: on one without Vegan Prime and the gate, the story's end stops the
+// play with an error naming her; only John's area does nothing on a map without John.
+TEST_F(Vegans, AMapWithoutWhatTheStoryNamesStopsThePlayNamingIt) {
+    startPlaying(leveltest::ARENA_MAP);
+    enterArea("callback.john.stop");
+    enterArea("callback.vegan.intro");
+    ASSERT_TRUE(engine::CutScene::isPlaying());
+    try {
+        engine::CutScene::stop();
+        settle(3000);
+        ADD_FAILURE() << "the story ended without an error";
+    } catch (const components::AssertionError& e) {
+        EXPECT_STREQ(e.what(), "The map has no Vegan named [Vegan Prime].");
+    }
+    EXPECT_TRUE(World::isPaused()) << "the story stopped before the World was resumed";
 }
 
 }  // namespace
