@@ -34,8 +34,10 @@ std::shared_ptr<components::Text> creditText(const components::ComponentPtr& lis
     p.fontSize = size;
     p.highlightColor = components::ColorList{0, 0, 0};
     p.shadowColor = components::ColorList{0, 0, 0, 0};
-    p.parent = list;
-    return components::Text::create(p);
+    auto made = components::Text::create(p);
+    // Joined afterwards: a component made inside a parent keeps its own place, not the list's.
+    made->setParent(list);
+    return made;
 }
 
 // A white line as wide as the text above it, centred under it.

@@ -33,7 +33,6 @@ std::shared_ptr<components::AbsoluteLayout> headingBand(const components::Compon
     const double W = utils::Screen::width();
     const double textHeight = utils::TextUtil::getHeight(text, W, HEADING_SIZE, utils::Fonts::defaultFont);
     components::LayoutParams band;
-    band.parent = parent;
     band.width = W;
     band.height = textHeight + 2 * HEADING_INSET;
     auto layout = components::AbsoluteLayout::create(band);
@@ -59,6 +58,8 @@ std::shared_ptr<components::AbsoluteLayout> headingBand(const components::Compon
     heading.top = HEADING_INSET;
     heading.parent = layout;
     name(*components::Text::create(heading), "heading");
+    // Joins its parent whole, so a list stacks it by its full height.
+    layout->setParent(parent);
     return layout;
 }
 
@@ -89,9 +90,7 @@ OptionBlock optionBlock(const components::ComponentPtr& list, const std::string&
     const double descriptionHeight =
         utils::TextUtil::getHeight(description, W, OPTION_DESCRIPTION_SIZE, utils::Fonts::defaultFont);
     OptionBlock block;
-    components::LayoutParams p;
-    p.parent = list;
-    block.layout = components::AbsoluteLayout::create(p);
+    block.layout = components::AbsoluteLayout::create();
     name(*block.layout, nameId);
     controls::setScrollParent(block.layout);
     box(block.layout, W, OPTION_NAME_HEIGHT + descriptionHeight + 3 * P, 0, 0, OPTION_BACKGROUND);
@@ -128,6 +127,7 @@ OptionBlock optionBlock(const components::ComponentPtr& list, const std::string&
     text.top = OPTION_NAME_HEIGHT + P;
     text.parent = block.layout;
     components::Text::create(text);
+    block.layout->setParent(list);
     return block;
 }
 

@@ -104,8 +104,8 @@ void StatsScene::line(const components::ComponentPtr& parent, const std::string&
     p.height = utils::TextUtil::getHeight(text, width, STAT_FONT_SIZE, utils::Fonts::defaultFont);
     p.left = 0;
     p.top = 0;
-    p.parent = parent;
-    components::Text::create(p);
+    // Joined afterwards, so a list stacks it (a row keeps it at its corner).
+    components::Text::create(p)->setParent(parent);
     texts_.push_back(text);
 }
 
@@ -114,8 +114,7 @@ void StatsScene::noStats(const components::ComponentPtr& list) {
     p.text = NO_STATS_TEXT;
     p.font = std::string(utils::Fonts::defaultFont);
     p.fontSize = NO_STATS_FONT_SIZE;
-    p.parent = list;
-    components::Text::create(p);
+    components::Text::create(p)->setParent(list);
     texts_.emplace_back(NO_STATS_TEXT);
 }
 
@@ -129,9 +128,10 @@ void StatsScene::counts(const components::ComponentPtr& list, const services::St
             continue;
         }
         // The name and the count share one box, one at each end.
-        auto row = parts::group(list);
+        auto row = components::AbsoluteLayout::create();
         line(row, alias->second, "left");
         line(row, std::to_string(count), "right");
+        row->setParent(list);
     }
 }
 
