@@ -43,7 +43,8 @@ std::shared_ptr<components::Text> creditText(const components::ComponentPtr& lis
 // A white line as wide as the text above it, centred under it.
 void underline(const components::ComponentPtr& list, const components::Text& text, double thickness, double rise) {
     components::LineParams p;
-    p.points = std::vector<double>{0, 0, text.getWidth(), 0};
+    // About its own origin, which the list puts on the centre line.
+    p.points = std::vector<double>{-text.getWidth() / 2, 0, text.getWidth() / 2, 0};
     p.strokeColor = components::ColorList{255, 255, 255};
     p.strokeWidth = thickness;
     auto line = components::Line::create(p);

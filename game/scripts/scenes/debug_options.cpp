@@ -1,16 +1,11 @@
 #include "scripts/scenes/debug_options.h"
 
-#include "scripts/scenes/option_parts.h"
 #include "scripts/scenes/title.h"
-#include "scripts/utils/screen.h"
 
 namespace scenes {
 
 namespace {
 using Globals::DebugFlags;
-// The strip under the list: a button's 25 with 5 above and below.
-constexpr double BUTTON_STRIP = 35;
-constexpr double BUTTON_GAP = 5;
 constexpr std::string_view NAME_PREFIX = "optionNames.";
 }  // namespace
 
@@ -44,31 +39,17 @@ void applyDebugTools(const DebugFlags& before, const DebugFlags& now, const Debu
 }
 
 void DebugOptionsScene::build(const components::ComponentPtr& layout) {
-    namespace Screen = utils::Screen;
-    const double listHeight = Screen::height() - BUTTON_STRIP;
-    auto list = parts::scrollingList(layout, Screen::top(), listHeight);
-    parts::headingBand(list, "Debug");
-    checks_.clear();
+    ListParams list{.heading = "Debug",
+                    .onSave =
+                        [this] {
+                            for (std::size_t i = 0; i < checks().size(); ++i)
+                                Globals::debug().*DEBUG_SWITCHES[i].flag = checks()[i]->isSelected();
+                            goTo(OPTIONS_SCENE);
+                        },
+                    .onCancel = [this] { goTo(OPTIONS_SCENE); }};
     for (const DebugSwitch& option : DEBUG_SWITCHES)
-        checks_.push_back(
-            parts::optionBlock(list, option.nameId, debugDescriptionId(option.nameId), Globals::debug().*option.flag).check);
-
-    const parts::SaveCancelRow row = parts::saveCancelRow(
-        layout, Screen::top() + listHeight + BUTTON_GAP,
-        [this] {
-            for (std::size_t i = 0; i < checks_.size(); ++i) Globals::debug().*DEBUG_SWITCHES[i].flag = checks_[i]->isSelected();
-            goTo(OPTIONS_SCENE);
-        },
-        [this] { goTo(OPTIONS_SCENE); }, false);
-    save_ = row.save;
-    cancel_ = row.cancel;
-}
-
-std::vector<controls::FocusablePtr> DebugOptionsScene::focusables() {
-    std::vector<controls::FocusablePtr> ring(checks_.begin(), checks_.end());
-    ring.push_back(save_);
-    ring.push_back(cancel_);
-    return ring;
+        list.options.push_back({option.nameId, debugDescriptionId(option.nameId), Globals::debug().*option.flag});
+    buildOptionList(layout, std::move(list));
 }
 
 }  // namespace scenes

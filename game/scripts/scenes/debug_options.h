@@ -7,10 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "scripts/controls/button.h"
-#include "scripts/controls/switch.h"
 #include "scripts/globals.h"
-#include "scripts/scenes/menu_scene.h"
+#include "scripts/scenes/option_list_scene.h"
 
 namespace scenes {
 
@@ -30,25 +28,18 @@ std::string debugDescriptionId(std::string_view nameId);
 // Starts or stops what changed between the flags before and now.
 void applyDebugTools(const Globals::DebugFlags& before, const Globals::DebugFlags& now, const DebugTools& tools);
 
-class DebugOptionsScene : public MenuScene {
+// Its check boxes stand in the order of DEBUG_SWITCHES.
+class DebugOptionsScene : public OptionListScene {
 public:
     explicit DebugOptionsScene(DebugTools tools) : tools_(std::move(tools)) {}
 
-    // In the order of DEBUG_SWITCHES.
-    const std::vector<controls::SwitchPtr>& checks() const { return checks_; }
-    const controls::ButtonPtr& saveButton() const { return save_; }
-    const controls::ButtonPtr& cancelButton() const { return cancel_; }
-
 private:
     void build(const components::ComponentPtr& layout) override;
-    std::vector<controls::FocusablePtr> focusables() override;
     void entered() override { snapshot_ = Globals::debug(); }
     void exiting() override { applyDebugTools(snapshot_, Globals::debug(), tools_); }
 
     DebugTools tools_;
     Globals::DebugFlags snapshot_;
-    std::vector<controls::SwitchPtr> checks_;
-    controls::ButtonPtr save_, cancel_;
 };
 
 }  // namespace scenes

@@ -2,30 +2,21 @@
 // The control options screen: lock-on and, except on OUYA, the aiming stick and firing with it,
 // each a check box in a scrolling list under the heading. Save stores every shown option as its
 // check box stands; Cancel and back store nothing. All three return to the options screen.
+#include <string_view>
 #include <vector>
 
-#include "scripts/controls/button.h"
-#include "scripts/controls/switch.h"
-#include "scripts/scenes/menu_scene.h"
+#include "scripts/scenes/option_list_scene.h"
 
 namespace scenes {
 
-class GameplayConfigScene : public MenuScene {
-public:
-    // Lock-on, then the two stick options when shown.
-    const std::vector<controls::SwitchPtr>& checks() const { return checks_; }
-    const controls::ButtonPtr& saveButton() const { return save_; }
-    const controls::ButtonPtr& cancelButton() const { return cancel_; }
-
+class GameplayConfigScene : public OptionListScene {
 private:
     void build(const components::ComponentPtr& layout) override;
-    std::vector<controls::FocusablePtr> focusables() override;
     std::optional<SceneCommon::BackAction> backAction() override;
     void save();
 
-    std::vector<controls::SwitchPtr> checks_;
+    // The setting of each check box.
     std::vector<std::string_view> keys_;
-    controls::ButtonPtr save_, cancel_;
 };
 
 }  // namespace scenes
