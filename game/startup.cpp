@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -80,6 +81,14 @@ Game::Services& attachServices(platform::Runtime& runtime) {
     return game.emplace<Game::Services>(runtime);
 }
 
+// Stops a developer's tool, or starts it on the running game's services.
+void switchTool(bool on, void (*stop)(), const std::function<void(Game::Services&, platform::Runtime&)>& start) {
+    if (!on) return stop();
+    Game::Services* services = runningServices();
+    platform::Runtime* runtime = utils::runningGame().runtime();
+    if (services && runtime) start(*services, *runtime);
+}
+
 // The developer's tools, each started or stopped on the running game's services.
 scenes::DebugTools debugTools() {
     return {.fpsMonitor =
@@ -88,20 +97,16 @@ scenes::DebugTools debugTools() {
                 },
             .screenShotCapturer =
                 [](bool on) {
-                    Game::Services* services = runningServices();
-                    platform::Runtime* runtime = utils::runningGame().runtime();
-                    if (!on) return ScreenShotCapturer::destroy();
-                    if (services && runtime)
-                        ScreenShotCapturer::init({.runtime = *runtime, .touches = services->input->input().touches(),
-                                                  .files = services->files, .layer = runtime->stage().top()});
+                    switchTool(on, ScreenShotCapturer::destroy, [](Game::Services& services, platform::Runtime& runtime) {
+                        ScreenShotCapturer::init({.runtime = runtime, .touches = services.input->input().touches(),
+                                                  .files = services.files, .layer = runtime.stage().top()});
+                    });
                 },
             .controllerDebug =
                 [](bool on) {
-                    Game::Services* services = runningServices();
-                    platform::Runtime* runtime = utils::runningGame().runtime();
-                    if (!on) return ControllerDebug::destroy();
-                    if (services && runtime)
-                        ControllerDebug::init({.events = services->input->input().events(), .layer = runtime->stage().top()});
+                    switchTool(on, ControllerDebug::destroy, [](Game::Services& services, platform::Runtime& runtime) {
+                        ControllerDebug::init({.events = services.input->input().events(), .layer = runtime.stage().top()});
+                    });
                 }};
 }
 

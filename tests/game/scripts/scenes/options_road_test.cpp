@@ -1,4 +1,4 @@
-// The road from the title through every options screen and back, by mouse and keys, on fresh
+// The road from the title through every options screen and back, by mouse, keys and pad, on fresh
 // documents: each setting changed and saved is in "settings.json" and "joysticks.json", acts at
 // once (volumes, graphics level, debug switches) and is shown again after a restart; the same
 // changes left by Cancel or back store nothing.
@@ -171,6 +171,40 @@ TEST_F(OptionsRoad, ChangesLeftByCancelOrBackStoreNothing) {
     EXPECT_NEAR(game->sound().getSoundEffectsVolume(), services::SoundService::DEFAULT_SFX_VOLUME, 1e-9);
     EXPECT_NEAR(game->sound().getMusicVolume(), music, 1e-9);
     EXPECT_FALSE(Globals::debug().unlockAllLevels);
+}
+
+// With a pad alone: the options list has no joystick layout (the sticks are not used), A presses
+// the focused control, the d-pad moves the focus and B goes back.
+TEST_F(OptionsRoad, APadTogglesAndSavesTheControlOptionsAndBGoesBack) {
+    start("android-phone");
+    auto& pad = h->addController("Acme Gamepad");
+    h->step();
+    toTitle();
+    auto button = [&](int number) {
+        pad.setButton(number, true);
+        h->step();
+        pad.setButton(number, false);
+        h->step();
+    };
+    constexpr int A = 0, B = 1, DPAD_DOWN = 12;
+    button(DPAD_DOWN);
+    button(A);
+    settle();
+    ASSERT_EQ(scene(), OPTIONS);
+    EXPECT_EQ(find("buttons.joystickConfig"), nullptr);
+    button(A);
+    settle();
+    ASSERT_EQ(scene(), "scripts.scenes.gameplay_config");
+    // Lock-on has the focus: A turns it off; down past the two stick options to Save.
+    button(A);
+    for (int i = 0; i < 3; ++i) button(DPAD_DOWN);
+    button(A);
+    settle();
+    ASSERT_EQ(scene(), OPTIONS);
+    EXPECT_EQ(document("settings.json")->value("lockOn", true), false);
+    button(B);
+    settle();
+    EXPECT_EQ(scene(), "scripts.scenes.title");
 }
 
 }  // namespace
