@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -25,10 +26,17 @@
 #include "scripts/services/analytics.h"
 #include "scripts/services/game_equipment.h"
 #include "scripts/services/level_loader.h"
-#include "scripts/scenes/coming_soon.h"
+#include "scripts/scenes/credits.h"
+#include "scripts/scenes/debug_options.h"
 #include "scripts/scenes/game_type.h"
+#include "scripts/scenes/gameplay_config.h"
+#include "scripts/scenes/graphics_config.h"
+#include "scripts/scenes/joystick_config.h"
 #include "scripts/scenes/level_chooser.h"
+#include "scripts/scenes/options.h"
 #include "scripts/scenes/overworld_editor.h"
+#include "scripts/scenes/sound_config.h"
+#include "scripts/scenes/stats.h"
 #include "scripts/scenes/survival_chooser.h"
 #include "scripts/scenes/world_chooser.h"
 #include "scripts/scenes/splash.h"
@@ -71,6 +79,35 @@ Game::Services& attachServices(platform::Runtime& runtime) {
     utils::RunningGame& game = utils::runningGame();
     game.attach(runtime);
     return game.emplace<Game::Services>(runtime);
+}
+
+// Stops a developer's tool, or starts it on the running game's services.
+void switchTool(bool on, void (*stop)(), const std::function<void(Game::Services&, platform::Runtime&)>& start) {
+    if (!on) return stop();
+    Game::Services* services = runningServices();
+    platform::Runtime* runtime = utils::runningGame().runtime();
+    if (services && runtime) start(*services, *runtime);
+}
+
+// The developer's tools, each started or stopped on the running game's services.
+scenes::DebugTools debugTools() {
+    return {.fpsMonitor =
+                [](bool on) {
+                    if (Game::Services* services = runningServices()) on ? services->fpsMonitor->show() : services->fpsMonitor->hide();
+                },
+            .screenShotCapturer =
+                [](bool on) {
+                    switchTool(on, ScreenShotCapturer::destroy, [](Game::Services& services, platform::Runtime& runtime) {
+                        ScreenShotCapturer::init({.runtime = runtime, .touches = services.input->input().touches(),
+                                                  .files = services.files, .layer = runtime.stage().top()});
+                    });
+                },
+            .controllerDebug =
+                [](bool on) {
+                    switchTool(on, ControllerDebug::destroy, [](Game::Services& services, platform::Runtime& runtime) {
+                        ControllerDebug::init({.events = services.input->input().events(), .layer = runtime.stage().top()});
+                    });
+                }};
 }
 
 // The log's stamp: the platform's millisecond timer while a game runs.
@@ -120,16 +157,13 @@ void Game::start() {
     loadServices();
 
     // 5. The frame-rate monitor, on Globals.debug.fpsMonitor alone.
-    if (Globals::debug().fpsMonitor) services_.fpsMonitor->show();
     // 6. The controller debug display, with Globals.debug.enabled and controllerInput.
-    if (Globals::isDebugOn(&Globals::DebugFlags::controllerInput)) {
-        ControllerDebug::init({.events = input().events(), .layer = runtime.stage().top()});
-    }
     // 7. The screenshot capturer, with Globals.debug.enabled and screenShots.
-    if (Globals::isDebugOn(&Globals::DebugFlags::screenShots)) {
-        ScreenShotCapturer::init({.runtime = runtime, .touches = input().touches(), .files = services_.files,
-                                  .layer = runtime.stage().top()});
-    }
+    // The debug options screen starts and stops the same tools.
+    const scenes::DebugTools tools = debugTools();
+    if (Globals::debug().fpsMonitor) tools.fpsMonitor(true);
+    if (Globals::isDebugOn(&Globals::DebugFlags::controllerInput)) tools.controllerDebug(true);
+    if (Globals::isDebugOn(&Globals::DebugFlags::screenShots)) tools.screenShotCapturer(true);
 
     // 8. Error handler.
     Globals::registerErrorHandler(
@@ -280,19 +314,15 @@ void Game::registerScenes() {
     services_.scenes->registerScene(SceneCommon::SURVIVAL_CHOOSER_SCENE, [] { return std::make_unique<scenes::SurvivalChooserScene>(); });
     services_.scenes->registerScene(SceneCommon::LEVEL_CHOOSER_SCENE, [] { return std::make_unique<scenes::LevelChooserScene>(); });
     services_.scenes->registerScene(scenes::OVERWORLD_EDITOR_SCENE, [] { return std::make_unique<scenes::OverworldEditorScene>(); });
-    // The screens that are not built yet share one stand-in that says so.
-    const struct {
-        const char* scene;
-        const char* heading;
-        const char* backTo;
-    } comingSoon[] = {{scenes::OPTIONS_SCENE, "Options", scenes::TITLE_SCENE},
-                      {scenes::STATS_SCENE, "Statistics", scenes::TITLE_SCENE}};
+    services_.scenes->registerScene(scenes::OPTIONS_SCENE, [] { return std::make_unique<scenes::OptionsScene>(); });
+    services_.scenes->registerScene(scenes::GAMEPLAY_CONFIG_SCENE, [] { return std::make_unique<scenes::GameplayConfigScene>(); });
+    services_.scenes->registerScene(scenes::SOUND_CONFIG_SCENE, [] { return std::make_unique<scenes::SoundConfigScene>(); });
+    services_.scenes->registerScene(scenes::GRAPHICS_CONFIG_SCENE, [] { return std::make_unique<scenes::GraphicsConfigScene>(); });
+    services_.scenes->registerScene(scenes::JOYSTICK_CONFIG_SCENE, [] { return std::make_unique<scenes::JoystickConfigScene>(); });
+    services_.scenes->registerScene(scenes::DEBUG_OPTIONS_SCENE, [] { return std::make_unique<scenes::DebugOptionsScene>(debugTools()); });
+    services_.scenes->registerScene(scenes::CREDITS_SCENE, [this] { return std::make_unique<scenes::CreditsScene>(&services_.dialogs->browser); });
+    services_.scenes->registerScene(scenes::STATS_SCENE, [] { return std::make_unique<scenes::StatsScene>(); });
     levels::LevelScripts::registerModules(*services_.scenes, r::levelScripts());
-    for (const auto& screen : comingSoon) {
-        const std::string heading = screen.heading, backTo = screen.backTo;
-        services_.scenes->registerScene(screen.scene,
-                                        [heading, backTo] { return std::make_unique<scenes::ComingSoonScene>(heading, backTo); });
-    }
 }
 
 }  // namespace startup

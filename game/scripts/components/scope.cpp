@@ -28,6 +28,16 @@ void Scope::keep(platform::Subscription subscription) { subscriptions_.push_back
 
 void Scope::keep(std::shared_ptr<const void> handle) { handles_.push_back(std::move(handle)); }
 
+void Scope::pause() {
+    timers_.pauseAll();
+    transitions_.pauseAll();
+}
+
+void Scope::resume() {
+    timers_.resumeAll();
+    transitions_.resumeAll();
+}
+
 void Scope::end() {
     timers_.cancelAll();
     transitions_.cancelAll();

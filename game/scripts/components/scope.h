@@ -31,6 +31,10 @@ public:
     // Keeps a handle whose end ends its callbacks (a back handler) until the scope ends.
     void keep(std::shared_ptr<const void> handle);
 
+    // Holds every timer and transition made so far where it stands, and lets them go on.
+    void pause();
+    void resume();
+
     // Ends everything made or kept so far, newest first; the scope can be used again.
     void end();
 

@@ -1,9 +1,9 @@
 // The menu frame: the button-row rule, the shared bottom row, and what a screen holds between
-// its enter and exit (back handler, focus manager, layout), seen on the stand-in screen.
+// its enter and exit (back handler, focus manager, layout), seen on the statistics screen.
 #include "scripts/scenes/menu_scene.h"
 
 #include "game/scripts/scenes/menu_game_fixture.h"
-#include "scripts/scenes/coming_soon.h"
+#include "scripts/scenes/stats.h"
 #include "scripts/utils/screen.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST_F(Frame, AScreenHoldsItsHandlersFromEnterToExit) {
     stepMs(4100);
     const std::size_t programHandlers = SceneCommon::liveBackHandlerCount();
     game->scenes().gotoScene("scripts.scenes.stats", {.effect = "zoomInOutFade", .time = 300});
-    auto& screen = dynamic_cast<scenes::ComingSoonScene&>(*game->scenes().currentScene());
+    auto& screen = dynamic_cast<scenes::StatsScene&>(*game->scenes().currentScene());
     EXPECT_EQ(screen.focusManager(), nullptr) << "not entered while the effect runs";
     stepMs(400);
     ASSERT_NE(screen.backHandle(), nullptr);
@@ -47,9 +47,9 @@ TEST_F(Frame, AScreenHoldsItsHandlersFromEnterToExit) {
     ASSERT_NE(screen.focusManager(), nullptr);
     EXPECT_EQ(screen.focusManager()->size(), 1u);
     EXPECT_EQ(screen.view().name, "stats");
-    // The shared bottom row: Back at the left, 10 above the bottom edge.
-    EXPECT_NEAR(screen.backButton()->getLeft(), 10, 1e-9);
-    EXPECT_NEAR(screen.backButton()->getBottom(), utils::Screen::bottom() - 10, 1e-9);
+    // Back under the list, centred, 5 above the bottom edge.
+    EXPECT_NEAR(screen.backButton()->getX(), utils::Screen::centerX(), 1e-9);
+    EXPECT_NEAR(screen.backButton()->getBottom(), utils::Screen::bottom() - 5, 1e-9);
     EXPECT_EQ(logCount("Scene (scripts.scenes.stats) Started"), 1u);
 
     const std::shared_ptr<components::SceneLayout> layout = screen.layout();

@@ -150,7 +150,7 @@ TEST_F(Title, TheKeyboardMovesTheFocusRoundAndEnterOpensTheScreen) {
     press("Return");
     settle();
     EXPECT_EQ(scene(), "scripts.scenes.options");
-    press("Backspace");  // the placeholder's back key listener starts on its first frame
+    press("Backspace");  // the options screen's back key listener starts on its first frame
     settle();
     EXPECT_EQ(scene(), "scripts.scenes.title");
 }
@@ -190,7 +190,7 @@ TEST_F(Title, TheBackKeyIsLeftToTheSystemOnTheTitleOnly) {
     click("buttons.stats");
     settle();
     press("AC Back");
-    EXPECT_FALSE(h->runtime().quitRequested()) << "handled on the placeholder";
+    EXPECT_FALSE(h->runtime().quitRequested()) << "handled on the statistics screen";
     settle();
     ASSERT_EQ(scene(), "scripts.scenes.title");
     press("AC Back");
@@ -206,7 +206,7 @@ struct DesktopTitle : Title {
         click("buttons.stats");
         settle();
         press(key);
-        EXPECT_FALSE(h->runtime().quitRequested()) << "handled on the placeholder";
+        EXPECT_FALSE(h->runtime().quitRequested()) << "handled on the statistics screen";
         settle();
         ASSERT_EQ(scene(), "scripts.scenes.title");
         press(key);
