@@ -12,6 +12,7 @@
 #include "platform/scene/scene_manager.h"
 #include "scripts/components/display_services.h"
 #include "scripts/controls/game_controller.h"
+#include "scripts/engine/cut_scene.h"
 #include "scripts/engine/world.h"
 #include "scripts/levels/campaign_factory.h"
 #include "scripts/levels/level_scene.h"
@@ -75,6 +76,19 @@ struct LevelGame : menutest::MenuGame {
     void enterAndPlay() {
         enter();
         play();
+    }
+    // Ends the cut scene that plays now the way Skip does, until its last step has run.
+    void skipCutScene() {
+        ASSERT_TRUE(engine::CutScene::isPlaying());
+        engine::CutScene::stop();
+        settle(4000);
+        ASSERT_FALSE(engine::CutScene::isPlaying());
+    }
+    // Into a level whose start is a cut scene (skipped), until the World runs.
+    void playPastTheIntroduction() {
+        enterAndPlay();
+        skipCutScene();
+        ASSERT_FALSE(engine::World::isPaused());
     }
     // Back to the title the way the pause overlay's Menu goes.
     void leave() {

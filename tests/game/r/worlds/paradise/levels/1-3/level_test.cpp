@@ -34,18 +34,6 @@ struct Barn : leveltest::LevelGame {
         beginCampaign(BarnLevel::params(module));
         h->runtime().setDrawFrames(false);
     }
-    // Into the level, through the introduction (skipped), until the World runs.
-    void startPlaying() {
-        enterAndPlay();
-        skipCutScene();
-        ASSERT_FALSE(World::isPaused());
-    }
-    void skipCutScene() {
-        ASSERT_TRUE(engine::CutScene::isPlaying());
-        engine::CutScene::stop();
-        settle(4000);
-        ASSERT_FALSE(engine::CutScene::isPlaying());
-    }
     void fire(const std::string& event) { utils::EventBus::shared().fire(event, level().playerEntity, engine::EntityHandle{}); }
     // Subsets are kept by their lower-case names.
     bool shown(std::string subset) {
@@ -92,7 +80,7 @@ TEST_F(Barn, TheIntroductionHoldsTheWorldWithOrWithoutTheLevelsIntro) {
 // laboratory left it, Dr. Vaze greets him once and then asks again on every later entry.
 TEST_F(Barn, TheBarnShowsItsInsideWhileTheHeroIsInAndDrVazeAsksHimDown) {
     begin();
-    startPlaying();
+    playPastTheIntroduction();
     const std::string first = services::StringsService::getString("levels.1-3.vazeFirst");
     const std::string again = services::StringsService::getString("levels.1-3.vazeAgain");
     ASSERT_NE(first, again);
@@ -138,7 +126,7 @@ struct BarnLaboratory : Barn, ::testing::WithParamInterface<LaboratoryEnd> {};
 TEST_P(BarnLaboratory, GivesBaconAndTheArmedHero) {
     const LaboratoryEnd& c = GetParam();
     begin();
-    startPlaying();
+    playPastTheIntroduction();
     services::EquipmentService& equipment = services::gameEquipment();
     ASSERT_FALSE(equipment.getEquipment("bacon")->available.value_or(true)) << "fresh documents";
     const engine::EntityHandle firstHero = level().playerEntity;
@@ -198,7 +186,7 @@ TEST_F(Barn, WithBaconAlreadyEarnedTheLaboratoryKeepsTheHero) {
         equipment.unlockSlot("ammo2");
         equipment.unlockEquipment("bacon");
     }
-    startPlaying();
+    playPastTheIntroduction();
     const engine::EntityHandle firstHero = level().playerEntity;
     const std::string ammoBefore = controls::AmmoControl::getCurrentAmmoEntity()->name.value_or("");
     fire("callback.laboratory");
@@ -217,7 +205,7 @@ TEST_F(Barn, WithBaconAlreadyEarnedTheLaboratoryKeepsTheHero) {
 // nothing, and a second win asked of the level itself is turned away.
 TEST_F(Barn, WipingOutThePenPatrolWinsOnce) {
     begin();
-    startPlaying();
+    playPastTheIntroduction();
     ASSERT_EQ(module->penPatrolEntities().size(), 4U);
     const int wonBefore = services::LevelManagement::shared().getLevelWonCount(leveltest::TEST_WORLD, leveltest::TEST_LEVEL);
     killPatrol(1);
@@ -240,14 +228,14 @@ TEST_F(Barn, WipingOutThePenPatrolWinsOnce) {
 // with everything to do again.
 TEST_F(Barn, ANewPlayStartsOutsideTheBarnWithTheLaboratoryAhead) {
     begin();
-    startPlaying();
+    playPastTheIntroduction();
     fire("callback.barn.entrance");
     fire("callback.laboratory");
     skipCutScene();
     ASSERT_TRUE(module->inside() && module->laboratoryEntered());
     leave();
     EXPECT_TRUE(module->penPatrolEntities().empty());
-    startPlaying();
+    playPastTheIntroduction();
     EXPECT_FALSE(module->inside());
     EXPECT_EQ(module->nbrOfEnters(), 0);
     EXPECT_FALSE(module->laboratoryEntered() || module->baconGiven());

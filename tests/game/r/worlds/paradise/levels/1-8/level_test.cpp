@@ -29,18 +29,6 @@ struct FarmersYard : leveltest::LevelGame {
         beginCampaign(FarmerLevel::params(module));
         h->runtime().setDrawFrames(false);
     }
-    // Into the level, through the Farmer's introduction (skipped), until the World runs.
-    void startPlaying() {
-        enterAndPlay();
-        skipCutScene();
-        ASSERT_FALSE(World::isPaused());
-    }
-    void skipCutScene() {
-        ASSERT_TRUE(engine::CutScene::isPlaying());
-        engine::CutScene::stop();
-        settle(4000);
-        ASSERT_FALSE(engine::CutScene::isPlaying());
-    }
     engine::Entity* farmer() { return World::resolve(World::getEntityByMapName("Farmer")); }
     void feed() { utils::EventBus::shared().fire("entity.boss-01.fed", World::getEntityByMapName("Farmer")); }
     void hurt(double damage) { farmer()->damageable()->applyDamage(damage); }
@@ -89,7 +77,7 @@ TEST_F(FarmersYard, FeedingTakesTheBufferAwayAndHurtingPutsItBack) {
     begin();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startPlaying();
+        playPastTheIntroduction();
         ASSERT_TRUE(bufferShown());
         for (const Step& step : c.steps) {
             if (step.feed)
@@ -107,13 +95,13 @@ TEST_F(FarmersYard, FeedingTakesTheBufferAwayAndHurtingPutsItBack) {
 // A new play starts with the buffer standing and the bar full, whatever the last one left.
 TEST_F(FarmersYard, EveryPlayStartsWithTheBufferAndAFullBar) {
     begin();
-    startPlaying();
+    playPastTheIntroduction();
     feed();
     hurt(50);
     feed();
     ASSERT_FALSE(bufferShown());
     leave();
-    startPlaying();
+    playPastTheIntroduction();
     EXPECT_TRUE(bufferShown());
     EXPECT_TRUE(module->fireBuffered());
     EXPECT_EQ(barShows(), "200");
@@ -123,7 +111,7 @@ TEST_F(FarmersYard, EveryPlayStartsWithTheBufferAndAFullBar) {
 // empties the bar.
 TEST_F(FarmersYard, TheFarmersDeathWinsOnceTwoSecondsLater) {
     begin();
-    startPlaying();
+    playPastTheIntroduction();
     const int wonBefore = services::LevelManagement::shared().getLevelWonCount(leveltest::TEST_WORLD, leveltest::TEST_LEVEL);
     hurt(150);
     EXPECT_FALSE(level().hasEnded());
@@ -144,7 +132,7 @@ TEST_F(FarmersYard, TheFireLessonComesOnceAPlay) {
     begin();
     for (int play = 0; play < 2; ++play) {
         SCOPED_TRACE(play);
-        startPlaying();
+        playPastTheIntroduction();
         utils::EventBus::shared().fire("callback.fire.hot", level().playerEntity);
         ASSERT_TRUE(engine::CutScene::isPlaying());
         EXPECT_TRUE(World::isPaused());
