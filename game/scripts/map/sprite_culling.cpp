@@ -49,7 +49,8 @@ void Map::frame() {
 }
 
 void Map::cullSprites(const VisibleArea& area) {
-    for (auto& [sprite, info] : sprites.cullableSprites) {
+    for (MapSprite* sprite : sprites.cullingOrder) {
+        CullingInfo& info = sprites.cullableSprites.at(sprite);
         auto composite = sprite->getComposite();
         if (!composite || !composite->getPhysicsBody()) return;
         const double x = composite->getX(), y = composite->getY();

@@ -60,7 +60,8 @@ void Map::addSprite(MapSprite& sprite) {
     layer.display.layout->insert(composite);
     composite->setX(where.x);
     composite->setY(where.y);
-    sprites.cullableSprites[&sprite] = CullingInfo{worldTick, false, false};
+    if (sprites.cullableSprites.insert_or_assign(&sprite, CullingInfo{worldTick, false, false}).second)
+        sprites.cullingOrder.push_back(&sprite);
     if (sprite.getName() != PRESSURE_SWITCH) {
         if (layer.sortableSprites.empty()) sprites.sortableLayers.push_back(*where.layer);
         layer.sortableSprites.push_back(&sprite);
@@ -150,7 +151,7 @@ void Map::registerRotatableBodies(MapSprite& sprite, Layer& layer) {
 }
 
 void Map::removeSprite(MapSprite& sprite) {
-    sprites.cullableSprites.erase(&sprite);
+    if (sprites.cullableSprites.erase(&sprite)) std::erase(sprites.cullingOrder, &sprite);
     sprites.listeners.erase(&sprite);
     const auto index = sprite.getMapProperties().layer;
     if (sprite.getName() != PRESSURE_SWITCH && index) {

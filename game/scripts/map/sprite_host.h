@@ -116,6 +116,9 @@ struct CullingInfo {
 // The hosted sprites' records, held by the map.
 struct SpriteRegistry {
     std::unordered_map<MapSprite*, CullingInfo> cullableSprites;
+    // The same sprites in the order they were hosted: culling walks them so, never in the
+    // order of their addresses, so a play goes the same way every time.
+    std::vector<MapSprite*> cullingOrder;
     std::vector<int> sortableLayers;  // in order of their first sprite
     std::unordered_map<MapSprite*, std::vector<platform::Subscription>> listeners;
 };

@@ -1,8 +1,8 @@
 // Level 1-8 played by its replay: after the Farmer's introduction the hero meets him with bacon,
 // reads the fire's lesson, and then, round after round, keeps him chewing while stepping round the
 // fire pit, stops feeding him with the pit between them and waits: the Farmer charges straight
-// through where the stones stood into the fire. Six charges; the last leaves him inside the ring,
-// where the fire burns him twice more. On documents as the levels before leave them: bacon,
+// through where the stones stood into the fire. Four charges take him into the fire, and while he
+// stays inside the ring it burns him again, eight touches in all. On documents as the levels before leave them: bacon,
 // current, in the second slot. About 2300 frames.
 #include <cmath>
 #include <optional>
@@ -77,7 +77,7 @@ TEST_F(FarmersYardReplay, TheFarmerIsFedIntoTheFireUntilHeFalls) {
     EXPECT_EQ(cutScenesStarted, 2);
 
     // Every meal takes the stones away and every hurt puts them back, as the frame that heard it
-    // shows; they go and come only so. Each of the six charges ends in the fire, and the bar
+    // shows; they go and come only so. Each of the four charges ends in the fire, and the bar
     // follows the Farmer's hit points down to nothing.
     ASSERT_FALSE(frames.empty());
     int takenAway = 0, putBack = 0;
@@ -99,8 +99,8 @@ TEST_F(FarmersYardReplay, TheFarmerIsFedIntoTheFireUntilHeFalls) {
             EXPECT_EQ(now.barShows, std::to_string(std::lround(*now.farmerHps)));
         }
     }
-    EXPECT_EQ(takenAway, 6);
-    EXPECT_EQ(putBack, 6);
+    EXPECT_EQ(takenAway, 4);
+    EXPECT_EQ(putBack, 4);
     EXPECT_EQ(heard[HURT], 8) << "200 hit points, 25 a touch of the fire";
     EXPECT_EQ(frames.back().barShows, "0");
 }
